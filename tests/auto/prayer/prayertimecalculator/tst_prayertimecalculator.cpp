@@ -1,0 +1,493 @@
+#include <azaansettings.h>
+#include <prayertimecalculator.h>
+
+#include "testdevice.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using Getter = bool (PrayerTimeCalculator::*)(HourMinute &);
+const Getter getters[] = { &PrayerTimeCalculator::getFajr, &PrayerTimeCalculator::getSunrise,
+                           &PrayerTimeCalculator::getDhuhr, &PrayerTimeCalculator::getAsr,
+                           &PrayerTimeCalculator::getMaghrib, &PrayerTimeCalculator::getIshaa };
+
+// "HH:MM" six times, "--:--" for an absent one; an absent getter must leave its output alone.
+QString sixTimes(PrayerTimeCalculator &calculator)
+{
+    QStringList texts;
+    for (Getter getter : getters) {
+        HourMinute time;
+        time.hour = 99;
+        time.minute = 99;
+        if ((calculator.*getter)(time)) {
+            texts << QStringLiteral("%1:%2").arg(time.hour, 2, 10, QLatin1Char('0')).arg(time.minute, 2, 10, QLatin1Char('0'));
+        } else {
+            if (time.hour != 99 || time.minute != 99)
+                return QStringLiteral("output changed by an absent time");
+            texts << QStringLiteral("--:--");
+        }
+    }
+    return texts.join(QLatin1Char(' '));
+}
+
+// Minutes of the day of each of the six times; -1 for an absent one.
+QList<int> sixMinutes(PrayerTimeCalculator &calculator)
+{
+    QList<int> minutes;
+    for (Getter getter : getters) {
+        HourMinute time;
+        minutes << ((calculator.*getter)(time) ? time.hour * 60 + time.minute : -1);
+    }
+    return minutes;
+}
+
+void setLocalNoon(const QDate &date, int offsetSeconds)
+{
+    ZSystemClock::setFixed(QDateTime(date, QTime(12, 0), Qt::OffsetFromUTC, offsetSeconds));
+}
+
+enum Prayer { Fajr, Sunrise, Dhuhr, Asr, Maghrib, Ishaa };
+
+} // namespace
+
+class tst_PrayerTimeCalculator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void pinnedTimes_data();
+    void pinnedTimes();
+    void abuDhabiFromSettings_data();
+    void abuDhabiFromSettings();
+    void ummAlQurahIshaa_data();
+    void ummAlQurahIshaa();
+    void methodFromSettings_data();
+    void methodFromSettings();
+    void methodNames_data();
+    void methodNames();
+    void positionTexts_data();
+    void positionTexts();
+    void positionParts_data();
+    void positionParts();
+    void cityMissingFromTheTable();
+    void toHourMinute_data();
+    void toHourMinute();
+    void asrReusesTheTable();
+    void highLatitudeSummer_data();
+    void highLatitudeSummer();
+    void sunsetAfterMidnight();
+
+private:
+    std::unique_ptr<TestDevice> m_device;
+};
+
+void tst_PrayerTimeCalculator::initTestCase()
+{
+    m_device = std::make_unique<TestDevice>();
+}
+
+void tst_PrayerTimeCalculator::init()
+{
+    // Every test starts from a new settings file: Abu Dhabi, first method.
+    AzaanSettings::release();
+    QFile::remove(m_device->hostPath(AzaanSettings::filePath()));
+}
+
+void tst_PrayerTimeCalculator::cleanup()
+{
+    ZSystemClock::reset();
+}
+
+void tst_PrayerTimeCalculator::pinnedTimes_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("valid");
+
+    // Expected times computed once with an independent Python re-implementation of the same
+    // formulas (and of the high-latitude rules), not with this code.
+    QTest::newRow("Abu Dhabi equinox month") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2024, 3, 11)
+                                             << "05:20 06:35 12:32 15:57 18:30 19:41" << true;
+    QTest::newRow("Abu Dhabi Umm al-Qurah") << "24.28N" << "054.22E" << 14400 << "5" << QDate(2024, 6, 21)
+                                            << "04:01 05:35 12:25 15:45 19:14 20:44" << true;
+    QTest::newRow("Abu Dhabi day of the 2038 wrap") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2038, 1, 19)
+                                                    << "05:49 07:08 12:33 15:38 17:59 19:14" << true;
+    QTest::newRow("Abu Dhabi 2040") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2040, 6, 15)
+                                    << "04:05 05:34 12:23 15:44 19:13 20:36" << true;
+    QTest::newRow("Abu Dhabi past 32-bit unsigned") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2106, 6, 21)
+                                                    << "04:06 05:35 12:25 15:45 19:14 20:37" << true;
+    QTest::newRow("Sydney, south and east") << "33.52S" << "151.13E" << 39600 << "1" << QDate(2024, 1, 15)
+                                            << "04:18 05:59 13:04 16:49 20:09 21:43" << true;
+    QTest::newRow("New York, west") << "40.43N" << "074.00W" << -14400 << "1" << QDate(2024, 7, 4)
+                                    << "03:27 05:31 13:00 17:00 20:30 22:25" << true;
+    QTest::newRow("65N June, seventh of the night") << "65.00N" << "025.00E" << 7200 << "1" << QDate(2024, 6, 21)
+                                                    << "01:04 01:21 12:22 17:18 23:23 23:40" << false;
+    QTest::newRow("65N June, Umm al-Qurah") << "65.00N" << "025.00E" << 7200 << "5" << QDate(2024, 6, 21)
+                                            << "01:04 01:21 12:22 17:18 23:23 00:53" << false;
+    QTest::newRow("Reykjavik June, sunset after midnight") << "64.09N" << "021.57W" << 0 << "1" << QDate(2024, 6, 21)
+                                                           << "02:31 02:55 13:30 18:22 00:04 00:29" << false;
+    QTest::newRow("Tromso polar night") << "69.38N" << "019.00E" << 3600 << "1" << QDate(2024, 12, 21)
+                                        << "06:28 --:-- --:-- --:-- --:-- 16:44" << true;
+    QTest::newRow("Tromso polar night, Umm al-Qurah") << "69.38N" << "019.00E" << 3600 << "5" << QDate(2024, 12, 21)
+                                                      << "06:16 --:-- --:-- --:-- --:-- --:--" << false;
+    QTest::newRow("Tromso midnight sun") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 6, 21)
+                                         << "--:-- --:-- --:-- --:-- --:-- --:--" << false;
+    QTest::newRow("85N deep polar night") << "85.00N" << "019.00E" << 3600 << "1" << QDate(2024, 12, 21)
+                                          << "--:-- --:-- --:-- --:-- --:-- --:--" << false;
+}
+
+void tst_PrayerTimeCalculator::pinnedTimes()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(int, offset);
+    QFETCH(QString, method);
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    QFETCH(bool, valid);
+
+    setLocalNoon(date, offset);
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(latitude, longitude);
+    calculator.setZoneOffsetSeconds(offset);
+    calculator.setMethod(PrayerTimeCalculator::methodName(method));
+    calculator.compute();
+    QCOMPARE(sixTimes(calculator), expected);
+    QCOMPARE(calculator.isValid(), valid);
+
+    // Any instant of the same local day gives the same day.
+    ZSystemClock::setFixed(QDateTime(date, QTime(0, 0, 1), Qt::OffsetFromUTC, offset));
+    calculator.compute();
+    QCOMPARE(sixTimes(calculator), expected);
+}
+
+void tst_PrayerTimeCalculator::abuDhabiFromSettings_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("new year") << QDate(2024, 1, 1);
+    QTest::newRow("leap day") << QDate(2024, 2, 29);
+    QTest::newRow("equinox") << QDate(2024, 3, 20);
+    QTest::newRow("solstice") << QDate(2024, 6, 21);
+    QTest::newRow("autumn") << QDate(2024, 9, 22);
+    QTest::newRow("winter") << QDate(2024, 12, 21);
+    QTest::newRow("2040") << QDate(2040, 8, 1);
+}
+
+void tst_PrayerTimeCalculator::abuDhabiFromSettings()
+{
+    QFETCH(QDate, date);
+    setLocalNoon(date, 14400);
+
+    // The file's defaults: Abu Dhabi and the first method.
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    QCOMPARE(calculator.zoneOffset(), 14400.0);
+    QVERIFY(calculator.isValid());
+
+    const QList<int> minutes = sixMinutes(calculator);
+    for (int i = Fajr; i < Ishaa; ++i)
+        QVERIFY2(minutes.at(i) >= 0 && minutes.at(i) < minutes.at(i + 1), qPrintable(sixTimes(calculator)));
+
+    // Dhuhr is the midpoint before rounding.
+    double dhuhr = 0;
+    QVERIFY(calculator.dhuhrHours(dhuhr));
+    QCOMPARE(dhuhr, (calculator.sunriseHours() + calculator.sunsetHours()) * 0.5);
+    const HourMinute rounded = PrayerTimeCalculator::toHourMinute(dhuhr);
+    QCOMPARE(minutes.at(Dhuhr), rounded.hour * 60 + rounded.minute);
+
+    // The same day set up by hand matches the settings path.
+    PrayerTimeCalculator byHand;
+    byHand.setPosition(QStringLiteral("24.28N"), QStringLiteral("054.22E"));
+    byHand.setZoneOffsetSeconds(14400);
+    byHand.setMethod(QStringLiteral("LEAGUE"));
+    byHand.compute();
+    QCOMPARE(sixTimes(byHand), sixTimes(calculator));
+}
+
+void tst_PrayerTimeCalculator::ummAlQurahIshaa_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("winter") << QDate(2024, 1, 10);
+    QTest::newRow("summer") << QDate(2024, 7, 10);
+    QTest::newRow("2039") << QDate(2039, 10, 10);
+}
+
+void tst_PrayerTimeCalculator::ummAlQurahIshaa()
+{
+    QFETCH(QDate, date);
+    QVERIFY(AzaanSettings::instance()->setPrayerMethod(QStringLiteral("5")));
+    setLocalNoon(date, 14400);
+
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    QCOMPARE(calculator.fajrAngleDegrees(), -19.0);
+    QCOMPARE(calculator.ishaaAngleDegrees(), 0.0);
+    const QList<int> minutes = sixMinutes(calculator);
+    QVERIFY(minutes.at(Maghrib) >= 0);
+    QCOMPARE(minutes.at(Ishaa), (minutes.at(Maghrib) + 90) % 1440);
+}
+
+void tst_PrayerTimeCalculator::methodFromSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("fajr");
+    QTest::addColumn<double>("ishaa");
+
+    QTest::newRow("1 league") << "1" << -18.0 << -17.0;
+    QTest::newRow("2 egyptian") << "2" << -19.5 << -17.5;
+    QTest::newRow("3 islamic sciences") << "3" << -18.0 << -18.0;
+    QTest::newRow("4 islamic society") << "4" << -15.0 << -15.0;
+    QTest::newRow("5 umm al-qurah") << "5" << -19.0 << 0.0;
+    QTest::newRow("0") << "0" << -18.0 << -17.0;
+    QTest::newRow("6") << "6" << -18.0 << -17.0;
+    QTest::newRow("-1") << "-1" << -18.0 << -17.0;
+    QTest::newRow("empty") << "" << -18.0 << -17.0;
+    QTest::newRow("not a number") << "x" << -18.0 << -17.0;
+    QTest::newRow("fraction") << "2.5" << -18.0 << -17.0;
+}
+
+void tst_PrayerTimeCalculator::methodFromSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(double, fajr);
+    QFETCH(double, ishaa);
+
+    QVERIFY(AzaanSettings::instance()->setPrayerMethod(stored));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    QCOMPARE(calculator.fajrAngleDegrees(), fajr);
+    QCOMPARE(calculator.ishaaAngleDegrees(), ishaa);
+}
+
+void tst_PrayerTimeCalculator::methodNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("fajr");
+    QTest::addColumn<double>("ishaa");
+
+    QTest::newRow("UMMALQURAH") << "UMMALQURAH" << -19.0 << 0.0;
+    QTest::newRow("LEAGUE") << "LEAGUE" << -18.0 << -17.0;
+    QTest::newRow("EGYPTIAN") << "EGYPTIAN" << -19.5 << -17.5;
+    QTest::newRow("ISLAMICSCIENCES") << "ISLAMICSCIENCES" << -18.0 << -18.0;
+    QTest::newRow("ISLAMICSOCEITY") << "ISLAMICSOCEITY" << -15.0 << -15.0;
+    QTest::newRow("lower case") << "league" << -15.0 << -15.0;
+    QTest::newRow("unknown") << "SOMETHING" << -15.0 << -15.0;
+    QTest::newRow("empty") << "" << -15.0 << -15.0;
+}
+
+void tst_PrayerTimeCalculator::methodNames()
+{
+    QFETCH(QString, name);
+    QFETCH(double, fajr);
+    QFETCH(double, ishaa);
+
+    PrayerTimeCalculator calculator;
+    calculator.setMethod(QStringLiteral("UMMALQURAH"));
+    calculator.setMethod(name);
+    QCOMPARE(calculator.fajrAngleDegrees(), fajr);
+    QCOMPARE(calculator.ishaaAngleDegrees(), ishaa);
+}
+
+void tst_PrayerTimeCalculator::positionTexts_data()
+{
+    QTest::addColumn<QString>("latitudeText");
+    QTest::addColumn<QString>("longitudeText");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+
+    // The part after the dot is minutes, not a decimal fraction.
+    QTest::newRow("north east") << "24.28N" << "054.22E" << 24 + 28 / 60.0 << 54 + 22 / 60.0;
+    QTest::newRow("south west") << "24.28S" << "018.06W" << -(24 + 28 / 60.0) << -(18 + 6 / 60.0);
+    QTest::newRow("no minutes") << "65N" << "025E" << 65.0 << 25.0;
+    QTest::newRow("bare zero") << "0" << "0" << 0.0 << 0.0;
+    QTest::newRow("empty") << "" << "" << 0.0 << 0.0;
+    QTest::newRow("garbage") << "abc" << "x.yW" << 0.0 << 0.0;
+}
+
+void tst_PrayerTimeCalculator::positionTexts()
+{
+    QFETCH(QString, latitudeText);
+    QFETCH(QString, longitudeText);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(latitudeText, longitudeText);
+    QCOMPARE(calculator.latitudeDegrees(), latitude);
+    QCOMPARE(calculator.longitudeDegrees(), longitude);
+}
+
+void tst_PrayerTimeCalculator::positionParts_data()
+{
+    QTest::addColumn<QString>("degrees");
+    QTest::addColumn<QString>("minutes");
+    QTest::addColumn<QString>("hemisphere");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("north") << "24" << "28N" << "N" << 24 + 28 / 60.0;
+    QTest::newRow("south") << "24" << "28S" << "S" << -(24 + 28 / 60.0);
+    QTest::newRow("fallback texts") << "0" << "0" << "N" << 0.0;
+    QTest::newRow("only capital S negates") << "24" << "28s" << "s" << 24 + 28 / 60.0;
+    QTest::newRow("fractional minutes") << "10" << "30.5N" << "N" << 10 + 30.5 / 60.0;
+    // A corrupted table must not poison the computation with infinities.
+    QTest::newRow("infinite minutes") << "24" << "inf" << "N" << 0.0;
+    QTest::newRow("nan minutes") << "24" << "nan" << "N" << 0.0;
+    QTest::newRow("huge exponent") << "24" << "1e999" << "N" << 0.0;
+}
+
+void tst_PrayerTimeCalculator::positionParts()
+{
+    QFETCH(QString, degrees);
+    QFETCH(QString, minutes);
+    QFETCH(QString, hemisphere);
+    QFETCH(double, expected);
+
+    PrayerTimeCalculator calculator;
+    calculator.setLatitude(degrees, minutes, hemisphere);
+    QCOMPARE(calculator.latitudeDegrees(), expected);
+    // Longitude negates on "W" instead.
+    calculator.setLongitude(degrees, minutes, hemisphere == QLatin1String("S") ? QStringLiteral("W") : hemisphere);
+    QCOMPARE(calculator.longitudeDegrees(), expected);
+}
+
+void tst_PrayerTimeCalculator::cityMissingFromTheTable()
+{
+    // Unknown to the world clock and to the city table: offset stays the record's initial
+    // -14:00, position 0/0; the day is still computed.
+    QVERIFY(AzaanSettings::instance()->setCity(QStringLiteral("Atlantis")));
+    setLocalNoon(QDate(2024, 3, 11), 0);
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    QCOMPARE(calculator.latitudeDegrees(), 0.0);
+    QCOMPARE(calculator.longitudeDegrees(), 0.0);
+    QCOMPARE(calculator.zoneOffset(), -14.0 * 3600);
+    QVERIFY(!sixMinutes(calculator).contains(-1));
+}
+
+void tst_PrayerTimeCalculator::toHourMinute_data()
+{
+    QTest::addColumn<double>("hours");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+
+    QTest::newRow("23.9999 wraps to midnight") << 23.9999 << 0 << 0;
+    QTest::newRow("5.9917 rounds up the hour") << 5.9917 << 6 << 0;
+    QTest::newRow("12.5") << 12.5 << 12 << 30;
+    QTest::newRow("past half a minute rounds up") << 13.25 + 0.51 / 60 << 13 << 16;
+    QTest::newRow("just under half a minute") << 13.25 + 0.49 / 60 << 13 << 15;
+    QTest::newRow("midnight") << 0.0 << 0 << 0;
+    QTest::newRow("past 24 h") << 24.9 << 0 << 54;
+    QTest::newRow("not a number") << std::nan("") << 0 << 0;
+    QTest::newRow("infinite") << HUGE_VAL << 0 << 0;
+}
+
+void tst_PrayerTimeCalculator::toHourMinute()
+{
+    QFETCH(double, hours);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+
+    const HourMinute time = PrayerTimeCalculator::toHourMinute(hours);
+    QCOMPARE(time.hour, hour);
+    QCOMPARE(time.minute, minute);
+}
+
+void tst_PrayerTimeCalculator::asrReusesTheTable()
+{
+    const QDate day(2024, 3, 11);
+    setLocalNoon(day, 14400);
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    QVERIFY(calculator.isAltitudeTableValid());
+
+    // Months later, a table rebuilt for that day would differ from the loaded one.
+    setLocalNoon(day.addDays(120), 14400);
+    PrayerTimeCalculator later;
+    later.loadSettings();
+    QVERIFY(later.tableSinAltitude(13) != calculator.tableSinAltitude(13));
+
+    QList<double> loadedTable;
+    for (int hour = 1; hour <= 24; ++hour)
+        loadedTable << calculator.tableSinAltitude(hour);
+
+    HourMinute first;
+    HourMinute second;
+    QVERIFY(calculator.getAsr(first));
+    QVERIFY(calculator.getAsr(second));
+    QCOMPARE(second.hour, first.hour);
+    QCOMPARE(second.minute, first.minute);
+    for (int hour = 1; hour <= 24; ++hour)
+        QCOMPARE(calculator.tableSinAltitude(hour), loadedTable.at(hour - 1));
+}
+
+void tst_PrayerTimeCalculator::highLatitudeSummer_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::newRow("league") << "1";
+    QTest::newRow("islamic sciences") << "3";
+    QTest::newRow("islamic society") << "4";
+    QTest::newRow("umm al-qurah") << "5";
+}
+
+void tst_PrayerTimeCalculator::highLatitudeSummer()
+{
+    // 65 N in June: the sun never sinks to any Fajr angle, yet rises and sets.
+    QFETCH(QString, method);
+    setLocalNoon(QDate(2024, 6, 18), 7200);
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(QStringLiteral("65.00N"), QStringLiteral("025.00E"));
+    calculator.setZoneOffsetSeconds(7200);
+    calculator.setMethod(PrayerTimeCalculator::methodName(method));
+    calculator.compute();
+    QVERIFY(!calculator.isValid());
+
+    const QList<int> minutes = sixMinutes(calculator);
+    QVERIFY2(!minutes.contains(-1), qPrintable(sixTimes(calculator)));
+    for (int i = Sunrise; i < Maghrib; ++i)
+        QVERIFY2(minutes.at(i) < minutes.at(i + 1), qPrintable(sixTimes(calculator)));
+
+    // A seventh of the night (sunset to sunrise) before sunrise and after sunset.
+    const int night = 1440 - (minutes.at(Maghrib) - minutes.at(Sunrise));
+    QVERIFY(qAbs(minutes.at(Sunrise) - night / 7.0 - minutes.at(Fajr)) <= 1.0);
+    const int ishaa = method == QLatin1String("5") ? minutes.at(Maghrib) + 90
+                                                   : minutes.at(Maghrib) + qRound(night / 7.0);
+    QVERIFY(qAbs(ishaa % 1440 - minutes.at(Ishaa)) <= 1);
+}
+
+void tst_PrayerTimeCalculator::sunsetAfterMidnight()
+{
+    // Reykjavik in June: the sun sets after local midnight, so the day's sunset comes out
+    // earlier on the clock than its sunrise. Noon must not be taken at 01:30.
+    setLocalNoon(QDate(2024, 6, 21), 0);
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(QStringLiteral("64.09N"), QStringLiteral("021.57W"));
+    calculator.setZoneOffsetSeconds(0);
+    calculator.setMethod(QStringLiteral("LEAGUE"));
+    calculator.compute();
+    QVERIFY(calculator.sunsetHours() < calculator.sunriseHours());
+
+    // Solar noon at 21.95 W on GMT is near 13:28.
+    double dhuhr = 0;
+    QVERIFY(calculator.dhuhrHours(dhuhr));
+    QVERIFY2(qAbs(dhuhr - (12 + 21.95 / 15)) < 0.25, qPrintable(QString::number(dhuhr)));
+
+    const QList<int> minutes = sixMinutes(calculator);
+    QVERIFY(!minutes.contains(-1));
+    QVERIFY(minutes.at(Sunrise) < minutes.at(Dhuhr));
+    QVERIFY(minutes.at(Dhuhr) < minutes.at(Asr));
+}
+
+QTEST_GUILESS_MAIN(tst_PrayerTimeCalculator)
+#include "tst_prayertimecalculator.moc"
