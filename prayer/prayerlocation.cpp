@@ -6,6 +6,7 @@
 #include <prayermethod.h>
 #include <worldclock_service.h>
 #include <zlog.h>
+#include <zsystemclock.h>
 
 PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
 {
@@ -15,41 +16,58 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
     location.zoneOffsetSeconds = fallbackOffsetSeconds;
 
     bool zoneKnown = false;
+    // An unknown city leaves the record's initial -14:00:00.
+    WORLDCLOCK_CityInfo info;
     if (WORLDCLOCK_Service *service = WORLDCLOCK_Service::getInstance()) {
-        // An unknown city leaves the record's initial -14:00:00.
-        WORLDCLOCK_CityInfo info;
         zoneKnown = service->getCityInfo(location.city, info);
-        location.zoneOffsetSeconds = double(qint64(info.gmtHours) * 3600 + qint64(info.gmtMinutes) * 60
-                                            + info.gmtSeconds);
+        if (zoneKnown) {
+            location.zoneOffsetSeconds = double(qint64(info.gmtHours) * 3600 + qint64(info.gmtMinutes) * 60
+                                                + info.gmtSeconds);
+            location.zone = QTimeZone(info.zoneId.toUtf8());
+        }
     }
 
     const PrayerMethod &method = PrayerMethods::fromStoredText(settings->getPrayerMethod());
-    location.fajrAngle = method.fajrAngle;
-    location.ishaaAngle = method.ishaaAngle;
+    PrayerMethods::apply(method, location);
 
     CityTable table;
-    QString latitudeText;
-    QString longitudeText;
-    const bool positionKnown = table.lookUp(location.city, latitudeText, longitudeText);
+    CityRecord record;
+    bool positionKnown = table.lookUp(location.city, record);
     // Through the calculator's own text rules, so both paths read a position alike.
     PrayerTimeCalculator reader;
     if (positionKnown) {
-        reader.setPosition(latitudeText, longitudeText);
+        reader.setPosition(record.latitudeText, record.longitudeText);
     } else {
         reader.setLatitude(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("N"));
         reader.setLongitude(QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("E"));
     }
     location.latitude = reader.latitudeDegrees();
     location.longitude = reader.longitudeDegrees();
+    // A world-clock city the table lacks still has the world clock's own position.
+    if (!positionKnown && zoneKnown && (info.latitude != 0.0 || info.longitude != 0.0)) {
+        location.latitude = info.latitude;
+        location.longitude = info.longitude;
+        positionKnown = true;
+    }
 
-    // Times for 0 N 0 E at GMT -14 would look like the user's own: better none at all.
-    location.known = zoneKnown || positionKnown;
+    // Without the world clock's zone, the city table's own zone column; never a made-up offset.
+    if (!zoneKnown && positionKnown) {
+        const QTimeZone zone(record.zoneId.trimmed().toUtf8());
+        if (zone.isValid()) {
+            location.zone = zone;
+            location.zoneOffsetSeconds = zone.offsetFromUtc(ZSystemClock::currentDateTimeUtc());
+            zoneKnown = true;
+        }
+    }
+
+    // Times for 0 N 0 E, or at a made-up offset, would look like the user's own: better none.
+    location.known = zoneKnown && positionKnown;
     if (!location.known) {
         static QString loggedCity;
         if (loggedCity != location.city) {
             loggedCity = location.city;
             qCWarning(zlog("qd_idle")) << "prayer times: stored city" << location.city
-                                       << "is in neither the city table nor the world clock";
+                                       << (positionKnown ? "has no known time zone" : "has no known position");
         }
     }
     return location;

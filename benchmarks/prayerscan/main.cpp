@@ -1,7 +1,9 @@
-// prayer_scan: how often the calculator's special rules apply. For every city of the city table
-// beyond a latitude, every method and every day of a span of years, it counts the days that
-// needed the window just outside the day, the days with Dhuhr at the sun's transit, the days
-// that fell back to the seventh of the night and the days with an absent time.
+// prayer_scan: how often the calculator's special rules apply, and how smoothly Fajr and Ishaa
+// move. For every city of the city table beyond a latitude, every method and every day of a span
+// of years (each city at its standard offset), it counts the days that needed a window outside
+// the day, the days with Dhuhr at the sun's transit, the days the high-latitude limit set a time
+// and the days with an absent time, and finds the largest day-to-day change of Fajr and Ishaa.
+#include <islamiccalendar.h>
 #include <prayermethod.h>
 #include <prayertimecalculator.h>
 
@@ -27,9 +29,34 @@ struct Counts
     qint64 days = 0;
     qint64 extraWindow = 0;
     qint64 transit = 0;
-    qint64 seventh = 0;
+    qint64 limited = 0;
     qint64 absent = 0;
 };
+
+// The largest day-to-day change of one time, and where it happens.
+struct Leap
+{
+    int minutes = 0;
+    QString city;
+    QDate date;
+
+    void take(int change, const QString &where, const QDate &day)
+    {
+        if (change > minutes) {
+            minutes = change;
+            city = where;
+            date = day;
+        }
+    }
+};
+
+// Umm al-Qurah's Ishaa moves by half an hour on the first and the day after the last of Ramadan.
+bool ramadanEdge(const QDate &date)
+{
+    const double jd = double(date.toJulianDay());
+    return IslamicCalendar::julianDayToHijri(jd).month != IslamicCalendar::julianDayToHijri(jd - 1).month
+            && (IslamicCalendar::julianDayToHijri(jd).month == 9 || IslamicCalendar::julianDayToHijri(jd - 1).month == 9);
+}
 
 QList<City> readCities(const QString &path, double minimumLatitude)
 {
@@ -63,7 +90,7 @@ void print(QTextStream &out, const QString &label, const Counts &counts)
                    .arg(counts.days, 9)
                    .arg(counts.extraWindow, 12)
                    .arg(counts.transit, 9)
-                   .arg(counts.seventh, 9)
+                   .arg(counts.limited, 9)
                    .arg(counts.absent, 9);
 }
 
@@ -96,21 +123,35 @@ int main(int argc, char **argv)
     }
 
     Counts perMethod[PrayerMethods::count];
+    Leap fajrLeap[PrayerMethods::count];
+    Leap ishaaLeap[PrayerMethods::count];
     for (const City &city : cities) {
         const QTimeZone zone(city.zoneId.toUtf8());
         PrayerLocation location = city.location;
-        for (QDate date = first; date <= last; date = date.addDays(1)) {
-            location.zoneOffsetSeconds = zone.offsetFromUtc(QDateTime(date, QTime(12, 0), zone));
-            for (const PrayerMethod &method : PrayerMethods::table) {
-                location.fajrAngle = method.fajrAngle;
-                location.ishaaAngle = method.ishaaAngle;
+        location.zoneOffsetSeconds = zone.isValid() ? zone.standardTimeOffset(QDateTime(first, QTime(12, 0), zone)) : 0;
+        for (const PrayerMethod &method : PrayerMethods::table) {
+            PrayerMethods::apply(method, location);
+            const int index = method.number - 1;
+            Counts &counts = perMethod[index];
+            PrayerDay previous;
+            bool havePrevious = false;
+            for (QDate date = first; date <= last; date = date.addDays(1)) {
                 const PrayerDay day = PrayerTimeCalculator::computeDay(location, date);
-                Counts &counts = perMethod[method.number - 1];
                 ++counts.days;
                 counts.extraWindow += day.usedExtraWindow;
                 counts.transit += day.dhuhrAtTransit;
-                counts.seventh += day.seventhOfNight;
+                counts.limited += day.nightLimit;
                 counts.absent += day.anyAbsent();
+                if (havePrevious) {
+                    if (day.has(Fajr) && previous.has(Fajr))
+                        fajrLeap[index].take(qAbs(day.dayMinutes[Fajr] - previous.dayMinutes[Fajr]), city.name, date);
+                    const bool intervalEdge = method.ishaaAngle == 0.0
+                            && method.ramadanIshaaIntervalMinutes != method.ishaaIntervalMinutes && ramadanEdge(date);
+                    if (day.has(Ishaa) && previous.has(Ishaa) && !intervalEdge)
+                        ishaaLeap[index].take(qAbs(day.dayMinutes[Ishaa] - previous.dayMinutes[Ishaa]), city.name, date);
+                }
+                previous = day;
+                havePrevious = true;
             }
         }
     }
@@ -123,7 +164,7 @@ int main(int argc, char **argv)
                    .arg(QStringLiteral("days"), 9)
                    .arg(QStringLiteral("extra window"), 12)
                    .arg(QStringLiteral("transit"), 9)
-                   .arg(QStringLiteral("seventh"), 9)
+                   .arg(QStringLiteral("limited"), 9)
                    .arg(QStringLiteral("absent"), 9);
     Counts total;
     for (const PrayerMethod &method : PrayerMethods::table) {
@@ -132,9 +173,31 @@ int main(int argc, char **argv)
         total.days += counts.days;
         total.extraWindow += counts.extraWindow;
         total.transit += counts.transit;
-        total.seventh += counts.seventh;
+        total.limited += counts.limited;
         total.absent += counts.absent;
     }
     print(out, QStringLiteral("all"), total);
+
+    out << QStringLiteral("\nlargest day-to-day change (minutes), where and on which day\n");
+    Leap fajrAll;
+    Leap ishaaAll;
+    for (const PrayerMethod &method : PrayerMethods::table) {
+        const Leap &fajr = fajrLeap[method.number - 1];
+        const Leap &ishaa = ishaaLeap[method.number - 1];
+        out << QStringLiteral("%1 Fajr %2 (%3 %4)  Ishaa %5 (%6 %7)\n")
+                       .arg(QLatin1String(method.name), -16)
+                       .arg(fajr.minutes, 4)
+                       .arg(fajr.city, fajr.date.toString(Qt::ISODate))
+                       .arg(ishaa.minutes, 4)
+                       .arg(ishaa.city, ishaa.date.toString(Qt::ISODate));
+        fajrAll.take(fajr.minutes, fajr.city, fajr.date);
+        ishaaAll.take(ishaa.minutes, ishaa.city, ishaa.date);
+    }
+    out << QStringLiteral("%1 Fajr %2 (%3 %4)  Ishaa %5 (%6 %7)\n")
+                   .arg(QStringLiteral("all"), -16)
+                   .arg(fajrAll.minutes, 4)
+                   .arg(fajrAll.city, fajrAll.date.toString(Qt::ISODate))
+                   .arg(ishaaAll.minutes, 4)
+                   .arg(ishaaAll.city, ishaaAll.date.toString(Qt::ISODate));
     return 0;
 }

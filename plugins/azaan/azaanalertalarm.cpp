@@ -36,22 +36,20 @@ int AzaanAlertAlarm::offsetMinutes(const QString &alert)
     }
 }
 
-void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, const QDateTime &now, const QString &alert)
+void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert)
 {
     withdraw();
     if (alert == QLatin1String("0"))
         return;
     const int offset = offsetMinutes(alert);
-    const QDate today = now.date();
-    // Clock seconds, as the prayer times are clock times.
-    const qint64 nowSeconds = now.time().msecsSinceStartOfDay() / 1000;
-    const int index = timeline.firstAfter(nowSeconds, offset);
+    // Instants, not clock times: the city's clock and the phone's may differ.
+    const int index = timeline.firstAfter(timeline.secondsAt(nowSecondsSinceEpoch), offset);
     if (index < 0)
         return;
     const PrayerTimeline::Entry &entry = timeline.entries().at(index);
-    // Minutes past 1440 fall on tomorrow's clock.
-    const QDate day = today.addDays(entry.minutes >= 24 * 60 ? 1 : entry.minutes < 0 ? -1 : 0);
-    const QDateTime when = QDateTime(day, QTime(entry.clock.hour, entry.clock.minute, 0)).addSecs(qint64(offset) * 60);
+    const qint64 instant = timeline.instantOf(entry) + qint64(offset) * 60;
+    // The alarm server keeps the phone's local time.
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(instant).toLocalTime();
     const int result = AM_AlarmServer::addAlarm(appId(), when, entry.prayer, alarmType, QByteArray(),
                                                 QUuid(QString::fromLatin1(alarmSecondId)));
     if (result != 0)

@@ -361,7 +361,8 @@ void HSPluginAzaan::updatePrayerRow()
     // A hidden row keeps its last text, and the alarm stays as it was.
     if (!model.isVisible(AzaanRowModel::PrayerRow))
         return;
-    const QDateTime now = ZSystemClock::currentDateTime();
+    const qint64 now = ZSystemClock::currentSecsSinceEpoch();
+    // Today in the city's own zone, each day with the offset of its own noon.
     calculator.loadSettings();
     const PrayerDay today = calculator.day();
     // Yesterday's prayers after midnight are still to come until their time.
@@ -369,8 +370,7 @@ void HSPluginAzaan::updatePrayerRow()
     const PrayerTimeline timeline(yesterday, today);
 
     AzaanAlertAlarm::reschedule(timeline, now, AzaanSettings::instance()->getAlert());
-    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
-    setRowText(AzaanRowModel::PrayerRow, AzaanRowModel::prayerText(timeline, nowMinutes));
+    setRowText(AzaanRowModel::PrayerRow, AzaanRowModel::prayerText(timeline, timeline.minutesAt(now)));
 }
 
 void HSPluginAzaan::updateMessageRow()

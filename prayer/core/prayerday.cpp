@@ -6,10 +6,6 @@
 
 const PrayerTime fivePrayers[5] = { Fajr, Dhuhr, Asr, Maghrib, Ishaa };
 
-namespace {
-const int minutesPerDay = 24 * 60;
-}
-
 bool PrayerDay::anyAbsent() const
 {
     for (const std::optional<HourMinute> &time : times) {
@@ -39,14 +35,17 @@ QString PrayerDay::userClockText(const HourMinute &time)
 }
 
 PrayerTimeline::PrayerTimeline(const PrayerDay &yesterday, const PrayerDay &today)
+    : m_midnightUtc(today.midnightUtc)
 {
+    // A day with a daylight-saving switch is not 1440 minutes long.
+    const int yesterdayLength = int((today.midnightUtc - yesterday.midnightUtc) / 60);
     for (int prayer = 0; prayer < 5; ++prayer) {
         const PrayerTime time = fivePrayers[prayer];
         if (!yesterday.has(time))
             continue;
         Entry entry;
         entry.prayer = prayer;
-        entry.minutes = yesterday.dayMinutes[time] - minutesPerDay;
+        entry.minutes = yesterday.dayMinutes[time] - yesterdayLength;
         entry.clock = *yesterday.times[time];
         entry.fromYesterday = true;
         m_entries.append(entry);
@@ -94,6 +93,17 @@ int PrayerTimeline::next(int nowMinutes) const
             return i;
     }
     return -1;
+}
+
+int PrayerTimeline::minutesAt(qint64 secondsSinceEpoch) const
+{
+    const qint64 seconds = secondsSinceEpoch - m_midnightUtc;
+    return int(seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60));
+}
+
+qint64 PrayerTimeline::secondsAt(qint64 secondsSinceEpoch) const
+{
+    return secondsSinceEpoch - m_midnightUtc;
 }
 
 int PrayerTimeline::firstAfter(qint64 nowSeconds, int offsetMinutes) const

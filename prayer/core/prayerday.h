@@ -34,9 +34,16 @@ struct PrayerDay
     // How the day was found, for scans of many days.
     bool usedExtraWindow = false;
     bool dhuhrAtTransit = false;
-    bool seventhOfNight = false;
+    // The high-latitude limit set Fajr or Ishaa.
+    bool nightLimit = false;
+    // The zone offset in force at the day's local noon, and the instant of its midnight under it
+    // (seconds since 1970 GMT): a clock time of the day is midnightUtc + minutes * 60.
+    qint64 zoneOffsetSeconds = 0;
+    qint64 midnightUtc = 0;
 
     bool has(PrayerTime time) const { return times[time].has_value(); }
+    // The instant of a time of the day (seconds since 1970 GMT), in the day's own order.
+    qint64 instantOf(PrayerTime time) const { return midnightUtc + qint64(dayMinutes[time]) * 60; }
     bool anyAbsent() const;
     // "HH:MM" per time, "--:--" for an absent one.
     QString clockText(PrayerTime time) const;
@@ -68,6 +75,11 @@ public:
     int firstAfter(qint64 nowSeconds, int offsetMinutes) const;
 
     const QList<Entry> &entries() const { return m_entries; }
+    // The instant of an entry (seconds since 1970 GMT), and an instant as minutes or seconds
+    // from today's midnight in the same frame as the entries.
+    qint64 instantOf(const Entry &entry) const { return m_midnightUtc + qint64(entry.minutes) * 60; }
+    int minutesAt(qint64 secondsSinceEpoch) const;
+    qint64 secondsAt(qint64 secondsSinceEpoch) const;
 
 private:
     bool inPreviousEvening(int nowMinutes) const;
@@ -75,6 +87,7 @@ private:
     QList<Entry> m_entries;
     int m_yesterdayCount = 0;   // leading entries from yesterday, all of its five prayers
     int m_lateEnd = 0;          // minutes of yesterday's last prayer after midnight, 0 if none
+    qint64 m_midnightUtc = 0;   // today's midnight under today's noon offset
 };
 
 #endif

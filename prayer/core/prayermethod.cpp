@@ -1,11 +1,12 @@
 #include "prayermethod.h"
 
+// Umm al-Qura has used 18.5 degrees for Fajr since 1430 AH, and two hours for Ishaa in Ramadan.
 const PrayerMethod PrayerMethods::table[5] = {
-    { 1, "LEAGUE", -18.0, -17.0 },
-    { 2, "EGYPTIAN", -19.5, -17.5 },
-    { 3, "ISLAMICSCIENCES", -18.0, -18.0 },
-    { 4, "ISLAMICSOCEITY", -15.0, -15.0 },
-    { 5, "UMMALQURAH", -19.0, 0.0 },
+    { 1, "LEAGUE", -18.0, -17.0, 90, 90 },
+    { 2, "EGYPTIAN", -19.5, -17.5, 90, 90 },
+    { 3, "ISLAMICSCIENCES", -18.0, -18.0, 90, 90 },
+    { 4, "ISLAMICSOCEITY", -15.0, -15.0, 90, 90 },
+    { 5, "UMMALQURAH", -18.5, 0.0, 90, 120 },
 };
 
 const PrayerMethod &PrayerMethods::byNumber(int number)

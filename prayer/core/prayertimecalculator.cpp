@@ -1,5 +1,6 @@
 #include "prayertimecalculator.h"
 
+#include "islamiccalendar.h"
 #include "prayermethod.h"
 
 #include <zsystemclock.h>
@@ -102,12 +103,27 @@ void PrayerTimeCalculator::compute()
 
 void PrayerTimeCalculator::computeForInstant(qint64 secondsSinceEpoch)
 {
+    if (timeZone.isValid()) {
+        // The city's own date at that instant, then that day with its noon offset.
+        computeForDate(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, timeZone).date());
+        return;
+    }
     computeDayStartingAt(std::floor((double(secondsSinceEpoch) + zoneOffsetSeconds) / 86400 + unixEpochMjd)
                          - zoneOffsetSeconds / 86400);
 }
 
+double PrayerTimeCalculator::noonOffsetSeconds(const QTimeZone &zone, const QDate &localDate)
+{
+    // Noon is never inside a daylight-saving gap, so the guess from GMT noon settles at once.
+    const QDateTime noonAtGmt(localDate, QTime(12, 0), Qt::UTC);
+    const int guess = zone.offsetFromUtc(noonAtGmt);
+    return double(zone.offsetFromUtc(noonAtGmt.addSecs(-guess)));
+}
+
 void PrayerTimeCalculator::computeForDate(const QDate &localDate)
 {
+    if (timeZone.isValid() && localDate.isValid())
+        zoneOffsetSeconds = noonOffsetSeconds(timeZone, localDate);
     computeDayStartingAt(double(localDate.toJulianDay() - mjdJulianDay) - zoneOffsetSeconds / 86400);
 }
 
@@ -117,10 +133,11 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     sinLatitude = std::sin(latitude * pi / 180);
     cosLatitude = std::cos(latitude * pi / 180);
     altitudeTableValid = false;
-    for (bool &valid : extraValid)
-        valid = false;
+    nightValid = 0;
     usedExtraWindow = false;
     fajrBeforeMidnight = false;
+    fajrFound = ishaaFound = false;
+    limitApplied = false;
     asrFound = false;
     if (!locationKnown) {
         fajrTime = ishaaTime = -infinity;
@@ -128,11 +145,136 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
         return;
     }
     // The first search fills the altitude table; the others reuse it.
-    bool riseBeforeMidnight = false;
-    findRiseSet(fajrAngle, ishaaAngle, fajrTime, ishaaTime, &riseBeforeMidnight);
-    fajrBeforeMidnight = riseBeforeMidnight;
     findRiseSet(horizonAltitude, horizonAltitude, sunrise, sunset);
+    if (std::isfinite(sunrise) && std::isfinite(sunset)) {
+        computeNight();
+    } else {
+        // No night to divide: the day's own crossings, absent where the angle is not reached.
+        bool riseBeforeMidnight = false;
+        findRiseSet(fajrAngle, ishaaAngle, fajrTime, ishaaTime, &riseBeforeMidnight);
+        fajrBeforeMidnight = riseBeforeMidnight;
+        fajrFound = std::isfinite(fajrTime);
+        fajrDay = fajrBeforeMidnight ? fajrTime - 24.0 : fajrTime;
+        if (ishaaAngle == 0.0) {
+            ishaaFound = std::isfinite(sunset);
+            ishaaDay = sunset + (inRamadan() ? ramadanIshaaIntervalMinutes : ishaaIntervalMinutes) / 60.0;
+        } else {
+            ishaaFound = std::isfinite(ishaaTime);
+            ishaaDay = ishaaTime;
+        }
+    }
     computeAsr();
+}
+
+double PrayerTimeCalculator::limitFraction(double angle) const
+{
+    switch (highLatitudeRule) {
+    case HighLatitudeRule::MiddleOfTheNight:
+        return 0.5;
+    case HighLatitudeRule::SeventhOfTheNight:
+        return 1.0 / 7.0;
+    case HighLatitudeRule::TwilightAngle:
+        return std::fabs(angle) / 60.0;
+    case HighLatitudeRule::AngleOnly:
+        break;
+    }
+    return 0.0;
+}
+
+bool PrayerTimeCalculator::inRamadan() const
+{
+    if (ramadanIshaaIntervalMinutes == ishaaIntervalMinutes)
+        return false;
+    const double localDay = std::floor(dayStart + zoneOffsetSeconds / 86400 + 0.5);
+    const HijriDate hijri = IslamicCalendar::julianDayToHijri(localDay + mjdJulianDay + hijriAdjustDays);
+    return hijri.month == 9;
+}
+
+void PrayerTimeCalculator::computeNight()
+{
+    // Fajr and Ishaa belong to the night around the day: the last dawn crossing before sunrise,
+    // the first nightfall crossing after sunset, wherever they fall on the clock.
+    const double evening = sunset < sunrise ? sunset + 24.0 : sunset;
+    const double night = nightLength();
+
+    fajrTime = lastRiseBefore(fajrAngle, sunrise);
+    const double fajrPart = limitFraction(fajrAngle);
+    fajrFound = true;
+    if (fajrPart > 0 && !(fajrTime >= sunrise - fajrPart * night)) {
+        fajrDay = sunrise - fajrPart * night;
+        limitApplied = true;
+    } else if (std::isfinite(fajrTime)) {
+        fajrDay = fajrTime;
+    } else {
+        fajrFound = false;
+    }
+
+    if (ishaaAngle == 0.0) {
+        // A fixed interval after sunset is not limited.
+        ishaaDay = evening + (inRamadan() ? ramadanIshaaIntervalMinutes : ishaaIntervalMinutes) / 60.0;
+        ishaaTime = ishaaDay;
+        ishaaFound = true;
+    } else {
+        ishaaTime = firstSetAfter(ishaaAngle, evening);
+        const double ishaaPart = limitFraction(ishaaAngle);
+        ishaaFound = true;
+        if (ishaaPart > 0 && !(ishaaTime <= evening + ishaaPart * night)) {
+            ishaaDay = evening + ishaaPart * night;
+            limitApplied = true;
+        } else if (std::isfinite(ishaaTime)) {
+            ishaaDay = ishaaTime;
+        } else {
+            ishaaFound = false;
+        }
+    }
+    fajrBeforeMidnight = fajrFound && fajrDay < 0;
+    if (std::isfinite(fajrTime))
+        fajrTime = reduceToDay(fajrTime);
+    if (std::isfinite(ishaaTime))
+        ishaaTime = reduceToDay(ishaaTime);
+}
+
+double PrayerTimeCalculator::lastRiseBefore(double angle, double before)
+{
+    // Backwards from the window of sunrise: the first rising crossing met is the last one.
+    const double s = std::sin(angle * pi / 180);
+    for (int t = 29; t >= -5; t -= 2) {
+        if (t - 1 >= before)
+            continue;
+        double found = std::numeric_limits<double>::quiet_NaN();
+        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, true);
+        if (std::isfinite(found) && found < before) {
+            if (t < 1)
+                usedExtraWindow = true;
+            return found;
+        }
+    }
+    return -infinity;
+}
+
+double PrayerTimeCalculator::firstSetAfter(double angle, double after)
+{
+    const double s = std::sin(angle * pi / 180);
+    for (int t = -5; t <= 29; t += 2) {
+        if (t + 1 <= after)
+            continue;
+        double found = std::numeric_limits<double>::quiet_NaN();
+        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, false);
+        if (std::isfinite(found) && found > after) {
+            if (t > 23)
+                usedExtraWindow = true;
+            return found;
+        }
+    }
+    return infinity;
+}
+
+void PrayerMethods::apply(const PrayerMethod &method, PrayerLocation &location)
+{
+    location.fajrAngle = method.fajrAngle;
+    location.ishaaAngle = method.ishaaAngle;
+    location.ishaaIntervalMinutes = method.ishaaIntervalMinutes;
+    location.ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
 }
 
 PrayerDay PrayerTimeCalculator::computeDay(const PrayerLocation &location, const QDate &localDate)
@@ -148,8 +290,13 @@ void PrayerTimeCalculator::setLocation(const PrayerLocation &location)
     latitude = std::isfinite(location.latitude) ? location.latitude : 0.0;
     longitude = std::isfinite(location.longitude) ? location.longitude : 0.0;
     setZoneOffsetSeconds(location.zoneOffsetSeconds);
+    timeZone = location.zone;
     fajrAngle = location.fajrAngle;
     ishaaAngle = location.ishaaAngle;
+    ishaaIntervalMinutes = location.ishaaIntervalMinutes;
+    ramadanIshaaIntervalMinutes = location.ramadanIshaaIntervalMinutes;
+    highLatitudeRule = location.highLatitudeRule;
+    hijriAdjustDays = location.hijriAdjustDays;
     locationKnown = location.known;
     city = location.city;
 }
@@ -160,8 +307,13 @@ PrayerLocation PrayerTimeCalculator::location() const
     location.latitude = latitude;
     location.longitude = longitude;
     location.zoneOffsetSeconds = zoneOffsetSeconds;
+    location.zone = timeZone;
     location.fajrAngle = fajrAngle;
     location.ishaaAngle = ishaaAngle;
+    location.ishaaIntervalMinutes = ishaaIntervalMinutes;
+    location.ramadanIshaaIntervalMinutes = ramadanIshaaIntervalMinutes;
+    location.highLatitudeRule = highLatitudeRule;
+    location.hijriAdjustDays = hijriAdjustDays;
     location.known = locationKnown;
     location.city = city;
     return location;
@@ -182,9 +334,12 @@ void PrayerTimeCalculator::setMethod(const QString &name)
     if (const PrayerMethod *method = PrayerMethods::byName(name)) {
         fajrAngle = method->fajrAngle;
         ishaaAngle = method->ishaaAngle;
+        ishaaIntervalMinutes = method->ishaaIntervalMinutes;
+        ramadanIshaaIntervalMinutes = method->ramadanIshaaIntervalMinutes;
     } else {
         fajrAngle = PrayerMethods::unknownNameAngle;
         ishaaAngle = PrayerMethods::unknownNameAngle;
+        ishaaIntervalMinutes = ramadanIshaaIntervalMinutes = 90;
     }
 }
 
@@ -214,6 +369,16 @@ void PrayerTimeCalculator::setPosition(QByteArrayView latitudeText, QByteArrayVi
 void PrayerTimeCalculator::setZoneOffsetSeconds(double seconds)
 {
     zoneOffsetSeconds = std::isfinite(seconds) ? seconds : 0.0;
+}
+
+void PrayerTimeCalculator::setTimeZone(const QTimeZone &zone)
+{
+    timeZone = zone;
+}
+
+void PrayerTimeCalculator::setHighLatitudeRule(HighLatitudeRule rule)
+{
+    highLatitudeRule = rule;
 }
 
 bool PrayerTimeCalculator::isValid() const
@@ -290,74 +455,47 @@ void PrayerTimeCalculator::computeAsr()
     asrFound = true;
 }
 
-bool PrayerTimeCalculator::fajrDayHours(double &hours) const
-{
-    if (!locationKnown)
-        return false;
-    if (std::isfinite(fajrTime)) {
-        hours = fajrBeforeMidnight ? fajrTime - 24.0 : fajrTime;
-        return true;
-    }
-    // Dawn angle never reached: a seventh of the night before sunrise.
-    if (!std::isfinite(sunrise) || !std::isfinite(sunset))
-        return false;
-    hours = sunrise - nightLength() / 7.0;
-    return true;
-}
-
-bool PrayerTimeCalculator::ishaaDayHours(double &hours) const
-{
-    if (!locationKnown)
-        return false;
-    if (ishaaAngle == 0.0) {
-        // Fixed interval method: 90 minutes after sunset.
-        if (!std::isfinite(sunset))
-            return false;
-        hours = sunset + 1.5;
-    } else if (std::isfinite(ishaaTime)) {
-        hours = ishaaTime;
-    } else if (std::isfinite(sunrise) && std::isfinite(sunset)) {
-        // Nightfall angle never reached: a seventh of the night after sunset.
-        hours = sunset + nightLength() / 7.0;
-    } else {
-        return false;
-    }
-    return true;
-}
-
-bool PrayerTimeCalculator::timeOf(PrayerTime which, double &hours) const
+bool PrayerTimeCalculator::dayHoursOf(PrayerTime which, double &hours) const
 {
     if (!locationKnown)
         return false;
     switch (which) {
     case Fajr:
-        if (!fajrDayHours(hours))
+        if (!fajrFound)
             return false;
-        break;
+        hours = fajrDay;
+        return true;
     case Sunrise:
         if (!std::isfinite(sunrise))
             return false;
         hours = sunrise;
-        break;
+        return true;
     case Dhuhr:
         return noon(hours);
     case Asr:
         if (!asrFound)
             return false;
         hours = asrTime;
-        break;
+        return true;
     case Maghrib:
         if (!std::isfinite(sunset))
             return false;
         hours = sunset;
-        break;
+        return true;
     case Ishaa:
-        if (!ishaaDayHours(hours))
+        if (!ishaaFound)
             return false;
-        break;
+        hours = ishaaDay;
+        return true;
     default:
         return false;
     }
+}
+
+bool PrayerTimeCalculator::timeOf(PrayerTime which, double &hours) const
+{
+    if (!dayHoursOf(which, hours))
+        return false;
     hours = reduceToDay(hours);
     return true;
 }
@@ -426,21 +564,22 @@ PrayerDay PrayerTimeCalculator::day() const
     result.usedExtraWindow = usedExtraWindow;
     result.dhuhrAtTransit = locationKnown && altitudeTableValid
             && (!std::isfinite(sunrise) || !std::isfinite(sunset));
-    result.seventhOfNight = locationKnown
-            && ((!std::isfinite(fajrTime) && std::isfinite(sunrise) && std::isfinite(sunset))
-                || (ishaaAngle != 0.0 && !std::isfinite(ishaaTime) && std::isfinite(sunrise)
-                    && std::isfinite(sunset)));
+    result.nightLimit = locationKnown && limitApplied;
+    result.zoneOffsetSeconds = qint64(zoneOffsetSeconds);
+    result.midnightUtc = qint64(std::llround((localDay - unixEpochMjd) * 86400 - zoneOffsetSeconds));
     for (int i = 0; i < PrayerTimeCount; ++i) {
         double hours = 0;
-        if (!timeOf(PrayerTime(i), hours))
+        if (!dayHoursOf(PrayerTime(i), hours))
             continue;
-        const HourMinute time = toHourMinute(hours);
+        const HourMinute time = toHourMinute(reduceToDay(hours));
         result.times[i] = time;
         result.dayMinutes[i] = time.hour * 60 + time.minute;
+        // Fajr and Ishaa of the night around the day keep their place in its order.
+        if (i == Fajr || i == Ishaa) {
+            const double whole = std::floor(hours);
+            result.dayMinutes[i] = int(whole) * 60 + int(0.5 + (hours - whole) * 60);
+        }
     }
-    double fajrHours = 0;
-    if (result.has(Fajr) && fajrDayHours(fajrHours) && fajrHours < 0 && result.dayMinutes[Fajr] > minutesPerDay / 2)
-        result.dayMinutes[Fajr] -= minutesPerDay;
     // Only what follows noon can spill past midnight: an evening prayer earlier on the clock
     // than the one before it lies in the next day.
     int previous = -1;
@@ -513,14 +652,21 @@ double PrayerTimeCalculator::sinAltitude(double hour) const
     return sinLatitude * std::sin(delta) + cosLatitude * std::cos(delta) * std::cos(tau * pi / 180);
 }
 
-double PrayerTimeCalculator::extraSample(int slot)
+double PrayerTimeCalculator::sample(int hour)
 {
-    static const double hours[4] = { -2, -1, 25, 26 };
-    if (!extraValid[slot]) {
-        extraAltitudes[slot] = sinAltitude(hours[slot]);
-        extraValid[slot] = true;
+    if (hour == 0)
+        return midnightAltitude;
+    if (hour >= 1 && hour <= 24)
+        return tableSinAltitude(hour);
+    // Hours -6..-1 in slots 0..5, 25..30 in slots 6..11.
+    const int slot = hour < 0 ? hour + 6 : hour - 19;
+    if (slot < 0 || slot >= 12)
+        return sinAltitude(hour);
+    if (!(nightValid & (1u << slot))) {
+        nightAltitudes[slot] = sinAltitude(hour);
+        nightValid |= 1u << slot;
     }
-    return extraAltitudes[slot];
+    return nightAltitudes[slot];
 }
 
 bool PrayerTimeCalculator::searchExtraWindow(bool rising, double s, double &result)
@@ -529,9 +675,9 @@ bool PrayerTimeCalculator::searchExtraWindow(bool rising, double s, double &resu
     // after the next midnight for a setting one.
     double found = std::numeric_limits<double>::quiet_NaN();
     if (rising)
-        interpolateCrossing(found, -1, extraSample(0) - s, extraSample(1) - s, midnightAltitude - s, true);
+        interpolateCrossing(found, -1, sample(-2) - s, sample(-1) - s, midnightAltitude - s, true);
     else
-        interpolateCrossing(found, 25, evenHourAltitudes[11] - s, extraSample(2) - s, extraSample(3) - s, false);
+        interpolateCrossing(found, 25, evenHourAltitudes[11] - s, sample(25) - s, sample(26) - s, false);
     if (!std::isfinite(found))
         return false;
     result = found;

@@ -5,16 +5,30 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QTimeZone>
 
-// Where and how to compute: a position, the zone offset of the local day and the method's
-// two angles. Filled from the stored settings by the store layer, or by hand.
+// How far Fajr and Ishaa may lie from sunrise and sunset, as a part of the night: a half, a
+// seventh, or the angle over 60. With "angle only" a time whose angle is not reached is absent.
+enum class HighLatitudeRule { MiddleOfTheNight = 0, SeventhOfTheNight, TwilightAngle, AngleOnly };
+
+// Where and how to compute: a position, the zone of the local day and the method's rules.
+// Filled from the stored settings by the store layer, or by hand.
 struct PrayerLocation
 {
     double latitude = 0.0;
     double longitude = 0.0;
+    // Used for every day when zone is invalid; otherwise each day takes the offset in force
+    // at its local noon.
     double zoneOffsetSeconds = 0.0;
+    QTimeZone zone;
     double fajrAngle = -18.0;
     double ishaaAngle = -17.0;
+    // With the Ishaa angle 0: Ishaa this many minutes after Maghrib, another interval in Ramadan.
+    int ishaaIntervalMinutes = 90;
+    int ramadanIshaaIntervalMinutes = 90;
+    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+    // Days added to the tabular Hijri date (moon sighting).
+    int hijriAdjustDays = 0;
     // False for a stored city that neither the city table nor the world clock knows.
     bool known = true;
     QString city;
@@ -46,6 +60,9 @@ public:
     void setPosition(const QString &latitudeText, const QString &longitudeText);
     void setPosition(QByteArrayView latitudeText, QByteArrayView longitudeText);
     void setZoneOffsetSeconds(double seconds);
+    // Each day then takes the zone's offset at its local noon; an invalid zone keeps the offset.
+    void setTimeZone(const QTimeZone &zone);
+    void setHighLatitudeRule(HighLatitudeRule rule);
 
     // False when the day has no such time (the sun never reaches the angle, never rises or
     // never sets, or the location is unknown); the output is left untouched then.
@@ -68,11 +85,14 @@ public:
     double latitudeDegrees() const { return latitude; }
     double longitudeDegrees() const { return longitude; }
     double zoneOffset() const { return zoneOffsetSeconds; }
-    // Raw search results in hours of the local day, possibly infinite.
+    // Raw search results in hours of the local day, possibly infinite: the angle crossings
+    // before any limit, Fajr and Ishaa possibly outside 0..24.
     double sunriseHours() const { return sunrise; }
     double sunsetHours() const { return sunset; }
     double fajrHours() const { return fajrTime; }
     double ishaaHours() const { return ishaaTime; }
+    // The zone offset of the offset in force at the computed day's local noon.
+    static double noonOffsetSeconds(const QTimeZone &zone, const QDate &localDate);
     // Dhuhr before rounding; false when there is none.
     bool dhuhrHours(double &hours) const;
     bool isAltitudeTableValid() const { return altitudeTableValid; }
@@ -88,19 +108,23 @@ private:
     void computeDayStartingAt(double localMidnightMjd);
     void sunPosition(double mjd, double &rightAscension, double &declination) const;
     double sinAltitude(double hour) const;
-    double extraSample(int slot);
+    double sample(int hour);
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
                      bool *riseBeforeMidnight = nullptr);
     bool searchExtraWindow(bool rising, double s, double &result);
+    double lastRiseBefore(double angle, double before);
+    double firstSetAfter(double angle, double after);
+    void computeNight();
+    double limitFraction(double angle) const;
+    bool inRamadan() const;
     static void interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
                                     bool wantRise);
     bool noon(double &hours) const;
     double transit() const;
     double nightLength() const;
     void computeAsr();
-    bool fajrDayHours(double &hours) const;
     bool timeOf(PrayerTime which, double &hours) const;
-    bool ishaaDayHours(double &hours) const;
+    bool dayHoursOf(PrayerTime which, double &hours) const;
 
     static double frac(double x);
     static double approxAtan(double x);
@@ -119,17 +143,28 @@ private:
     double ishaaAngle;
     double fajrTime;
     double ishaaTime;
+    int ishaaIntervalMinutes = 90;
+    int ramadanIshaaIntervalMinutes = 90;
+    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+    int hijriAdjustDays = 0;
+    QTimeZone timeZone;
 
     // Fixed once per computation, so no result mixes two days.
     double dayStart = 0.0;
     double sinLatitude = 0.0;
     double cosLatitude = 1.0;
     double midnightAltitude = 0.0;
-    // Hours -2, -1, 25 and 26, sampled only when a search needs the window beyond the day.
-    double extraAltitudes[4] = {};
-    bool extraValid[4] = {};
+    // Hours -6..-1 and 25..30, sampled only when a search needs the windows beyond the day.
+    double nightAltitudes[12] = {};
+    unsigned nightValid = 0;
     bool usedExtraWindow = false;
     bool fajrBeforeMidnight = false;
+    // Fajr and Ishaa in hours of the day's order (Fajr may be negative, Ishaa past 24).
+    double fajrDay = 0.0;
+    double ishaaDay = 0.0;
+    bool fajrFound = false;
+    bool ishaaFound = false;
+    bool limitApplied = false;
     double asrTime = 0.0;
     bool asrFound = false;
     bool locationKnown = true;

@@ -86,6 +86,12 @@ private slots:
     void highLatitudeSummer_data();
     void highLatitudeSummer();
     void sunsetAfterMidnight();
+    void nightAroundTheDay_data();
+    void nightAroundTheDay();
+    void noLeapsBetweenDays_data();
+    void noLeapsBetweenDays();
+    void daylightSavingDays_data();
+    void daylightSavingDays();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -123,7 +129,7 @@ void tst_PrayerTimeCalculator::pinnedTimes_data()
     QTest::newRow("Abu Dhabi equinox month") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2024, 3, 11)
                                              << "05:20 06:35 12:32 15:57 18:30 19:41" << true;
     QTest::newRow("Abu Dhabi Umm al-Qurah") << "24.28N" << "054.22E" << 14400 << "5" << QDate(2024, 6, 21)
-                                            << "04:01 05:35 12:25 15:45 19:14 20:44" << true;
+                                            << "04:03 05:35 12:25 15:45 19:14 20:44" << true;
     QTest::newRow("Abu Dhabi day of the 2038 wrap") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2038, 1, 19)
                                                     << "05:49 07:08 12:33 15:38 17:59 19:14" << true;
     QTest::newRow("Abu Dhabi 2040") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2040, 6, 15)
@@ -134,34 +140,34 @@ void tst_PrayerTimeCalculator::pinnedTimes_data()
                                             << "04:18 05:59 13:04 16:49 20:09 21:43" << true;
     QTest::newRow("New York, west") << "40.43N" << "074.00W" << -14400 << "1" << QDate(2024, 7, 4)
                                     << "03:27 05:31 13:00 17:00 20:30 22:25" << true;
-    QTest::newRow("65N June, seventh of the night") << "65.00N" << "025.00E" << 7200 << "1" << QDate(2024, 6, 21)
-                                                    << "01:04 01:21 12:22 17:18 23:23 23:40" << false;
+    // Angles never reached: the middle of the night (sunset to sunrise) for both.
+    QTest::newRow("65N June, middle of the night") << "65.00N" << "025.00E" << 7200 << "1" << QDate(2024, 6, 21)
+                                                   << "00:22 01:21 12:22 17:18 23:23 00:22" << false;
     QTest::newRow("65N June, Umm al-Qurah") << "65.00N" << "025.00E" << 7200 << "5" << QDate(2024, 6, 21)
-                                            << "01:04 01:21 12:22 17:18 23:23 00:53" << false;
+                                            << "00:22 01:21 12:22 17:18 23:23 00:53" << false;
     QTest::newRow("Reykjavik June, sunset after midnight") << "64.09N" << "021.57W" << 0 << "1" << QDate(2024, 6, 21)
-                                                           << "02:31 02:55 13:30 18:22 00:04 00:29" << false;
+                                                           << "01:30 02:55 13:30 18:22 00:04 01:30" << false;
     // Without a sunrise or a sunset the sun still passes its highest point: Dhuhr is the
     // transit, and Asr follows from it when the sun climbs high enough.
     QTest::newRow("Tromso polar night") << "69.38N" << "019.00E" << 3600 << "1" << QDate(2024, 12, 21)
                                         << "06:28 --:-- 11:42 --:-- --:-- 16:44" << true;
     QTest::newRow("Tromso polar night, Umm al-Qurah") << "69.38N" << "019.00E" << 3600 << "5" << QDate(2024, 12, 21)
-                                                      << "06:16 --:-- 11:42 --:-- --:-- --:--" << false;
+                                                      << "06:22 --:-- 11:42 --:-- --:-- --:--" << false;
     QTest::newRow("Tromso midnight sun") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 6, 21)
                                          << "--:-- --:-- 12:46 17:58 --:-- --:--" << false;
     QTest::newRow("70N 25E polar night") << "70.00N" << "025.00E" << 7200 << "1" << QDate(2024, 12, 21)
                                          << "07:06 --:-- 12:18 --:-- --:-- 17:18" << true;
     QTest::newRow("85N deep polar night") << "85.00N" << "019.00E" << 3600 << "1" << QDate(2024, 12, 21)
                                           << "--:-- --:-- 11:42 --:-- --:-- --:--" << false;
-    // A crossing just past the day's end (or before its start) is still the day's: Ishaa or
-    // sunset moving from 23:5x to 00:0x must not fall back to the seventh of the night.
+    // Ishaa after midnight is that evening's, sunset just after midnight still the day's.
     QTest::newRow("Paris Ishaa just after midnight") << "48.52N" << "002.20E" << 7200 << "3" << QDate(2024, 5, 15)
                                                      << "03:36 06:08 13:48 17:56 21:27 00:01" << true;
     QTest::newRow("London Ishaa just after midnight") << "51.30N" << "000.07W" << 3600 << "1" << QDate(2024, 5, 21)
                                                       << "01:25 05:00 12:58 17:13 20:55 00:01" << true;
     QTest::newRow("Reykjavik sunset just after midnight") << "64.09N" << "021.57W" << 0 << "1" << QDate(2024, 6, 15)
-                                                          << "02:32 02:57 13:29 18:21 00:01 00:26" << false;
+                                                          << "01:29 02:57 13:29 18:21 00:01 01:29" << false;
     QTest::newRow("Tromso sunset just after midnight") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 5, 16)
-                                                       << "01:15 01:26 12:49 17:28 00:11 00:22" << false;
+                                                       << "00:49 01:26 12:49 17:28 00:11 00:49" << false;
 }
 
 void tst_PrayerTimeCalculator::pinnedTimes()
@@ -235,24 +241,30 @@ void tst_PrayerTimeCalculator::abuDhabiFromSettings()
 void tst_PrayerTimeCalculator::ummAlQurahIshaa_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::newRow("winter") << QDate(2024, 1, 10);
-    QTest::newRow("summer") << QDate(2024, 7, 10);
-    QTest::newRow("2039") << QDate(2039, 10, 10);
+    QTest::addColumn<int>("interval");
+    QTest::newRow("winter") << QDate(2024, 1, 10) << 90;
+    QTest::newRow("summer") << QDate(2024, 7, 10) << 90;
+    QTest::newRow("eve of Ramadan 1445") << QDate(2024, 3, 10) << 90;
+    QTest::newRow("1 Ramadan 1445") << QDate(2024, 3, 11) << 120;
+    QTest::newRow("30 Ramadan 1445") << QDate(2024, 4, 9) << 120;
+    QTest::newRow("1 Shawwal 1445") << QDate(2024, 4, 10) << 90;
+    QTest::newRow("Ramadan 2039") << QDate(2039, 10, 10) << 120;
 }
 
 void tst_PrayerTimeCalculator::ummAlQurahIshaa()
 {
     QFETCH(QDate, date);
+    QFETCH(int, interval);
     QVERIFY(AzaanSettings::instance()->setPrayerMethod(QStringLiteral("5")));
     setLocalNoon(date, 14400);
 
     PrayerTimeCalculator calculator;
     calculator.loadSettings();
-    QCOMPARE(calculator.fajrAngleDegrees(), -19.0);
+    QCOMPARE(calculator.fajrAngleDegrees(), -18.5);
     QCOMPARE(calculator.ishaaAngleDegrees(), 0.0);
     const QList<int> minutes = sixMinutes(calculator);
     QVERIFY(minutes.at(Maghrib) >= 0);
-    QCOMPARE(minutes.at(Ishaa), (minutes.at(Maghrib) + 90) % 1440);
+    QCOMPARE(minutes.at(Ishaa), (minutes.at(Maghrib) + interval) % 1440);
 }
 
 void tst_PrayerTimeCalculator::methodFromSettings_data()
@@ -265,7 +277,7 @@ void tst_PrayerTimeCalculator::methodFromSettings_data()
     QTest::newRow("2 egyptian") << "2" << -19.5 << -17.5;
     QTest::newRow("3 islamic sciences") << "3" << -18.0 << -18.0;
     QTest::newRow("4 islamic society") << "4" << -15.0 << -15.0;
-    QTest::newRow("5 umm al-qurah") << "5" << -19.0 << 0.0;
+    QTest::newRow("5 umm al-qurah") << "5" << -18.5 << 0.0;
     QTest::newRow("0") << "0" << -18.0 << -17.0;
     QTest::newRow("6") << "6" << -18.0 << -17.0;
     QTest::newRow("-1") << "-1" << -18.0 << -17.0;
@@ -293,7 +305,7 @@ void tst_PrayerTimeCalculator::methodNames_data()
     QTest::addColumn<double>("fajr");
     QTest::addColumn<double>("ishaa");
 
-    QTest::newRow("UMMALQURAH") << "UMMALQURAH" << -19.0 << 0.0;
+    QTest::newRow("UMMALQURAH") << "UMMALQURAH" << -18.5 << 0.0;
     QTest::newRow("LEAGUE") << "LEAGUE" << -18.0 << -17.0;
     QTest::newRow("EGYPTIAN") << "EGYPTIAN" << -19.5 << -17.5;
     QTest::newRow("ISLAMICSCIENCES") << "ISLAMICSCIENCES" << -18.0 << -18.0;
@@ -439,7 +451,7 @@ void tst_PrayerTimeCalculator::orderOfTheDay_data()
     QTest::newRow("Ishaa after midnight") << "48.52N" << "002.20E" << 7200 << "3" << QDate(2024, 5, 15)
                                           << QList<int>{ 216, 828, 1076, 1287, 1441 };
     QTest::newRow("Maghrib and Ishaa after midnight") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 5, 16)
-                                                      << QList<int>{ 75, 769, 1048, 1451, 1462 };
+                                                      << QList<int>{ 49, 769, 1048, 1451, 1489 };
     QTest::newRow("midnight sun") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 6, 21)
                                   << QList<int>{ -1, 766, 1078, -1, -1 };
 }
@@ -525,35 +537,48 @@ void tst_PrayerTimeCalculator::asrReusesTheTable()
 void tst_PrayerTimeCalculator::highLatitudeSummer_data()
 {
     QTest::addColumn<QString>("method");
-    QTest::newRow("league") << "1";
-    QTest::newRow("islamic sciences") << "3";
-    QTest::newRow("islamic society") << "4";
-    QTest::newRow("umm al-qurah") << "5";
+    QTest::addColumn<HighLatitudeRule>("rule");
+    QTest::addColumn<double>("fajrPart");
+    QTest::addColumn<double>("ishaaPart");
+    QTest::newRow("league, middle") << "1" << HighLatitudeRule::MiddleOfTheNight << 0.5 << 0.5;
+    QTest::newRow("league, seventh") << "1" << HighLatitudeRule::SeventhOfTheNight << 1 / 7.0 << 1 / 7.0;
+    QTest::newRow("league, twilight angle") << "1" << HighLatitudeRule::TwilightAngle << 18 / 60.0 << 17 / 60.0;
+    QTest::newRow("islamic society, twilight angle") << "4" << HighLatitudeRule::TwilightAngle << 15 / 60.0 << 15 / 60.0;
+    QTest::newRow("umm al-qurah, seventh") << "5" << HighLatitudeRule::SeventhOfTheNight << 1 / 7.0 << 0.0;
 }
 
 void tst_PrayerTimeCalculator::highLatitudeSummer()
 {
-    // 65 N in June: the sun never sinks to any Fajr angle, yet rises and sets.
+    // 65 N in June: the sun never sinks to any Fajr angle, yet rises and sets. The rule's part
+    // of the night (sunset to sunrise) before sunrise and after sunset; a fixed interval stays.
     QFETCH(QString, method);
-    setLocalNoon(QDate(2024, 6, 18), 7200);
+    QFETCH(HighLatitudeRule, rule);
+    QFETCH(double, fajrPart);
+    QFETCH(double, ishaaPart);
     PrayerTimeCalculator calculator;
     calculator.setPosition(QStringLiteral("65.00N"), QStringLiteral("025.00E"));
     calculator.setZoneOffsetSeconds(7200);
     calculator.setMethod(PrayerTimeCalculator::methodName(method));
-    calculator.compute();
+    calculator.setHighLatitudeRule(rule);
+    calculator.computeForDate(QDate(2024, 6, 18));
     QVERIFY(!calculator.isValid());
+    const PrayerDay day = calculator.day();
+    QVERIFY(day.nightLimit);
 
     const QList<int> minutes = sixMinutes(calculator);
     QVERIFY2(!minutes.contains(-1), qPrintable(sixTimes(calculator)));
     for (int i = Sunrise; i < Maghrib; ++i)
         QVERIFY2(minutes.at(i) < minutes.at(i + 1), qPrintable(sixTimes(calculator)));
+    const double night = 1440 - (minutes.at(Maghrib) - minutes.at(Sunrise));
+    QVERIFY(qAbs(minutes.at(Sunrise) - fajrPart * night - day.dayMinutes[Fajr]) <= 1.0);
+    const double ishaa = ishaaPart > 0 ? minutes.at(Maghrib) + ishaaPart * night : minutes.at(Maghrib) + 90;
+    QVERIFY(qAbs(ishaa - day.dayMinutes[Ishaa]) <= 1.0);
 
-    // A seventh of the night (sunset to sunrise) before sunrise and after sunset.
-    const int night = 1440 - (minutes.at(Maghrib) - minutes.at(Sunrise));
-    QVERIFY(qAbs(minutes.at(Sunrise) - night / 7.0 - minutes.at(Fajr)) <= 1.0);
-    const int ishaa = method == QLatin1String("5") ? minutes.at(Maghrib) + 90
-                                                   : minutes.at(Maghrib) + qRound(night / 7.0);
-    QVERIFY(qAbs(ishaa % 1440 - minutes.at(Ishaa)) <= 1);
+    // With the angle alone, a time whose angle is not reached is absent.
+    calculator.setHighLatitudeRule(HighLatitudeRule::AngleOnly);
+    calculator.computeForDate(QDate(2024, 6, 18));
+    QVERIFY(!calculator.day().has(Fajr));
+    QCOMPARE(calculator.day().has(Ishaa), method == QLatin1String("5"));
 }
 
 void tst_PrayerTimeCalculator::sunsetAfterMidnight()
@@ -577,6 +602,126 @@ void tst_PrayerTimeCalculator::sunsetAfterMidnight()
     QVERIFY(!minutes.contains(-1));
     QVERIFY(minutes.at(Sunrise) < minutes.at(Dhuhr));
     QVERIFY(minutes.at(Dhuhr) < minutes.at(Asr));
+}
+
+void tst_PrayerTimeCalculator::nightAroundTheDay_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("fajr");
+    QTest::addColumn<QString>("ishaa");
+
+    // Method 1. Fajr is the last dawn before sunrise, Ishaa the first nightfall after sunset,
+    // bounded by the middle of the night: no leap on the day the angle stops being reached.
+    QTest::newRow("Paris 06-11, angle") << "48.52N" << "002.20E" << 7200 << QDate(2024, 6, 11) << "01:59" << "00:58";
+    QTest::newRow("Paris 06-12, middle of the night") << "48.52N" << "002.20E" << 7200 << QDate(2024, 6, 12) << "01:51" << "00:59";
+    const char *const londonIshaa[] = { "00:01", "00:06", "00:12", "00:18", "00:26", "00:36", "00:58", "00:58" };
+    const char *const londonFajr[] = { "01:25", "01:10", "00:58", "00:58", "00:58", "00:58", "00:58", "00:58" };
+    for (int i = 0; i < 8; ++i) {
+        const QDate date(2024, 5, 21 + i);
+        QTest::addRow("London %s", qPrintable(date.toString(Qt::ISODate)))
+                << "51.30N" << "000.07W" << 3600 << date << londonFajr[i] << londonIshaa[i];
+    }
+    // Below 48 degrees too: that evening's Ishaa after midnight, not the night before's.
+    QTest::newRow("Bordeaux 06-06") << "44.51N" << "000.36W" << 7200 << QDate(2024, 6, 6) << "03:51" << "00:01";
+    QTest::newRow("Bordeaux 07-10") << "44.51N" << "000.36W" << 7200 << QDate(2024, 7, 10) << "04:03" << "00:00";
+}
+
+void tst_PrayerTimeCalculator::nightAroundTheDay()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(int, offset);
+    QFETCH(QDate, date);
+    QFETCH(QString, fajr);
+    QFETCH(QString, ishaa);
+
+    PrayerLocation location;
+    PrayerTimeCalculator reader;
+    reader.setPosition(latitude, longitude);
+    location.latitude = reader.latitudeDegrees();
+    location.longitude = reader.longitudeDegrees();
+    location.zoneOffsetSeconds = offset;
+    const PrayerDay day = PrayerTimeCalculator::computeDay(location, date);
+    QCOMPARE(day.clockText(Fajr), fajr);
+    QCOMPARE(day.clockText(Ishaa), ishaa);
+    // In the order of the day: an Ishaa on the clock before noon comes after Maghrib.
+    QVERIFY(day.dayMinutes[Fajr] < day.dayMinutes[Sunrise]);
+    QVERIFY(day.dayMinutes[Ishaa] > day.dayMinutes[Maghrib]);
+    if (ishaa < QLatin1String("12:00"))
+        QVERIFY(day.dayMinutes[Ishaa] >= 1440);
+}
+
+void tst_PrayerTimeCalculator::noLeapsBetweenDays_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<int>("offset");
+
+    QTest::newRow("Paris") << "48.52N" << "002.20E" << 3600;
+    QTest::newRow("London") << "51.30N" << "000.07W" << 0;
+    QTest::newRow("Manchester") << "53.29N" << "002.14W" << 0;
+    QTest::newRow("Berlin") << "52.31N" << "013.24E" << 3600;
+    QTest::newRow("Amsterdam") << "52.22N" << "004.53E" << 3600;
+    QTest::newRow("Copenhagen") << "55.40N" << "012.34E" << 3600;
+}
+
+void tst_PrayerTimeCalculator::noLeapsBetweenDays()
+{
+    // Over a whole year and the four angle methods, Fajr and Ishaa move by minutes a day, never
+    // by hours (the angle time itself moves at most about half an hour where it returns).
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(int, offset);
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(latitude, longitude);
+    calculator.setZoneOffsetSeconds(offset);
+    for (int method = 1; method <= 4; ++method) {
+        calculator.setMethod(PrayerTimeCalculator::methodName(method));
+        calculator.computeForDate(QDate(2023, 12, 31));
+        PrayerDay previous = calculator.day();
+        for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
+            calculator.computeForDate(date);
+            const PrayerDay day = calculator.day();
+            for (PrayerTime time : { Fajr, Ishaa }) {
+                QVERIFY(day.has(time));
+                const int change = qAbs(day.dayMinutes[time] - previous.dayMinutes[time]);
+                QVERIFY2(change <= 40, qPrintable(QStringLiteral("method %1, %2: %3 moved %4 minutes")
+                                                          .arg(method).arg(date.toString(Qt::ISODate))
+                                                          .arg(time == Fajr ? "Fajr" : "Ishaa").arg(change)));
+            }
+            previous = day;
+        }
+    }
+}
+
+void tst_PrayerTimeCalculator::daylightSavingDays_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+
+    // Each day takes the offset of its own noon, whenever the phone computes it.
+    QTest::newRow("London, clocks forward") << "London" << QDate(2024, 3, 31) << "04:39 06:37 13:05 16:37 19:33 21:24";
+    QTest::newRow("London, clocks back") << "London" << QDate(2024, 10, 27) << "04:53 06:46 11:44 14:12 16:42 18:28";
+}
+
+void tst_PrayerTimeCalculator::daylightSavingDays()
+{
+    QFETCH(QString, city);
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    QVERIFY(AzaanSettings::instance()->setCity(city));
+    const QTimeZone zone("Europe/London");
+    for (const QTime &opened : { QTime(0, 30), QTime(10, 0), QTime(23, 30) }) {
+        ZSystemClock::setFixed(QDateTime(date, opened, zone));
+        PrayerTimeCalculator calculator;
+        calculator.loadSettings();
+        QCOMPARE(calculator.day().date, date);
+        QCOMPARE(sixTimes(calculator), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PrayerTimeCalculator)
