@@ -125,7 +125,14 @@ int main(int argc, char **argv)
     Counts perMethod[PrayerMethods::count];
     Leap fajrLeap[PrayerMethods::count];
     Leap ishaaLeap[PrayerMethods::count];
+    // Up to 60 degrees, up to 67, beyond.
+    const double bandLimits[3] = { 60.0, 67.0, 90.0 };
+    Leap fajrBand[3];
+    Leap ishaaBand[3];
     for (const City &city : cities) {
+        int band = 0;
+        while (band < 2 && std::fabs(city.location.latitude) > bandLimits[band])
+            ++band;
         const QTimeZone zone(city.zoneId.toUtf8());
         PrayerLocation location = city.location;
         location.zoneOffsetSeconds = zone.isValid() ? zone.standardTimeOffset(QDateTime(first, QTime(12, 0), zone)) : 0;
@@ -142,13 +149,18 @@ int main(int argc, char **argv)
                 counts.transit += day.dhuhrAtTransit;
                 counts.limited += day.nightLimit;
                 counts.absent += day.anyAbsent();
-                if (havePrevious) {
-                    if (day.has(Fajr) && previous.has(Fajr))
-                        fajrLeap[index].take(qAbs(day.dayMinutes[Fajr] - previous.dayMinutes[Fajr]), city.name, date);
+                // Days next to an absent time are left out: there is nothing to move from.
+                if (havePrevious && !day.anyAbsent() && !previous.anyAbsent()) {
+                    const int fajrChange = qAbs(day.dayMinutes[Fajr] - previous.dayMinutes[Fajr]);
+                    fajrLeap[index].take(fajrChange, city.name, date);
+                    fajrBand[band].take(fajrChange, city.name, date);
                     const bool intervalEdge = method.ishaaAngle == 0.0
                             && method.ramadanIshaaIntervalMinutes != method.ishaaIntervalMinutes && ramadanEdge(date);
-                    if (day.has(Ishaa) && previous.has(Ishaa) && !intervalEdge)
-                        ishaaLeap[index].take(qAbs(day.dayMinutes[Ishaa] - previous.dayMinutes[Ishaa]), city.name, date);
+                    if (!intervalEdge) {
+                        const int ishaaChange = qAbs(day.dayMinutes[Ishaa] - previous.dayMinutes[Ishaa]);
+                        ishaaLeap[index].take(ishaaChange, city.name, date);
+                        ishaaBand[band].take(ishaaChange, city.name, date);
+                    }
                 }
                 previous = day;
                 havePrevious = true;
@@ -199,5 +211,14 @@ int main(int argc, char **argv)
                    .arg(fajrAll.city, fajrAll.date.toString(Qt::ISODate))
                    .arg(ishaaAll.minutes, 4)
                    .arg(ishaaAll.city, ishaaAll.date.toString(Qt::ISODate));
+    const char *const bandNames[3] = { "up to 60", "60 to 67", "beyond 67" };
+    for (int band = 0; band < 3; ++band) {
+        out << QStringLiteral("%1 Fajr %2 (%3 %4)  Ishaa %5 (%6 %7)\n")
+                       .arg(QLatin1String(bandNames[band]), -16)
+                       .arg(fajrBand[band].minutes, 4)
+                       .arg(fajrBand[band].city, fajrBand[band].date.toString(Qt::ISODate))
+                       .arg(ishaaBand[band].minutes, 4)
+                       .arg(ishaaBand[band].city, ishaaBand[band].date.toString(Qt::ISODate));
+    }
     return 0;
 }

@@ -67,7 +67,9 @@ PrayerTimeline::PrayerTimeline(const PrayerDay &yesterday, const PrayerDay &toda
 
 bool PrayerTimeline::inPreviousEvening(int nowMinutes) const
 {
-    return nowMinutes < m_lateEnd;
+    // A moment before today's midnight (in the hour a daylight-saving switch repeats) is not
+    // yesterday's evening unless a prayer of it is still to come.
+    return m_lateEnd > 0 && nowMinutes < m_lateEnd;
 }
 
 int PrayerTimeline::current(int nowMinutes) const
@@ -85,10 +87,9 @@ int PrayerTimeline::current(int nowMinutes) const
 
 int PrayerTimeline::next(int nowMinutes) const
 {
-    const bool evening = inPreviousEvening(nowMinutes);
-    const int first = evening ? 0 : m_yesterdayCount;
-    const int end = evening ? m_yesterdayCount : int(m_entries.size());
-    for (int i = first; i < end; ++i) {
+    // In yesterday's evening the next prayer may already be today's.
+    const int first = inPreviousEvening(nowMinutes) ? 0 : m_yesterdayCount;
+    for (int i = first; i < m_entries.size(); ++i) {
         if (m_entries.at(i).minutes > nowMinutes)
             return i;
     }

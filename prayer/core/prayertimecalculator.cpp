@@ -194,14 +194,33 @@ void PrayerTimeCalculator::computeNight()
 {
     // Fajr and Ishaa belong to the night around the day: the last dawn crossing before sunrise,
     // the first nightfall crossing after sunset, wherever they fall on the clock.
-    const double evening = sunset < sunrise ? sunset + 24.0 : sunset;
-    const double night = nightLength();
+    // Sunrise and sunset on either side of the sun's transit: a sunrise found just before the
+    // next midnight is this morning's before midnight, a sunset just after midnight this evening's.
+    const double highest = transit();
+    const double morning = sunrise > highest ? sunrise - 24.0 : sunrise;
+    const double evening = sunset < highest ? sunset + 24.0 : sunset;
+    const double night = 24.0 - (evening - morning);
+    if (!(night > 0)) {
+        // Day and night cannot be told apart: the angle crossings alone.
+        fajrTime = lastRiseBefore(fajrAngle, morning);
+        fajrFound = std::isfinite(fajrTime);
+        fajrDay = fajrTime;
+        ishaaTime = ishaaAngle == 0.0 ? evening + ishaaIntervalMinutes / 60.0 : firstSetAfter(ishaaAngle, evening);
+        ishaaFound = std::isfinite(ishaaTime);
+        ishaaDay = ishaaTime;
+        fajrBeforeMidnight = fajrFound && fajrDay < 0;
+        if (fajrFound)
+            fajrTime = reduceToDay(fajrTime);
+        if (ishaaFound)
+            ishaaTime = reduceToDay(ishaaTime);
+        return;
+    }
 
-    fajrTime = lastRiseBefore(fajrAngle, sunrise);
+    fajrTime = lastRiseBefore(fajrAngle, morning);
     const double fajrPart = limitFraction(fajrAngle);
     fajrFound = true;
-    if (fajrPart > 0 && !(fajrTime >= sunrise - fajrPart * night)) {
-        fajrDay = sunrise - fajrPart * night;
+    if (fajrPart > 0 && !(fajrTime >= morning - fajrPart * night)) {
+        fajrDay = morning - fajrPart * night;
         limitApplied = true;
     } else if (std::isfinite(fajrTime)) {
         fajrDay = fajrTime;

@@ -130,6 +130,9 @@ private slots:
     void prayerAfterMidnight();
     void newDayRefreshesEveryRow();
     void unknownCity();
+    void daylightSavingDays_data();
+    void daylightSavingDays();
+    void cityInAnotherZone();
 
 private:
     HSPlugin *startPlugin();
@@ -783,16 +786,17 @@ void tst_HSPluginAzaan::prayerAfterMidnight_data()
     QTest::addColumn<QDateTime>("alarm");
     QTest::addColumn<int>("alarmPrayer");
 
-    // Paris in early June (method 3): the evening's Ishaa falls at 01:09 the next morning.
+    // Paris in early June (method 3): the evening's Ishaa falls at 01:13 the next morning (the
+    // 01:09 of that morning belongs to the night before).
     const QString gap(8, QLatin1Char(' '));
     const QDate june6(2024, 6, 6);
-    QTest::newRow("23:59:30") << QTime(23, 59, 30) << "Maghreb 21:50" + gap + "Eshaa 01:09"
-                              << QDateTime(june6, QTime(1, 9)) << 4;
-    QTest::newRow("00:00:30") << QTime(0, 0, 30) << "Maghreb 21:50" + gap + "Eshaa 01:09"
-                              << QDateTime(june6, QTime(1, 9)) << 4;
-    QTest::newRow("01:08:30") << QTime(1, 8, 30) << "Maghreb 21:50" + gap + "Eshaa 01:09"
-                              << QDateTime(june6, QTime(1, 9)) << 4;
-    QTest::newRow("01:09:30") << QTime(1, 9, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0;
+    QTest::newRow("23:59:30") << QTime(23, 59, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+                              << QDateTime(june6, QTime(1, 13)) << 4;
+    QTest::newRow("00:00:30") << QTime(0, 0, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+                              << QDateTime(june6, QTime(1, 13)) << 4;
+    QTest::newRow("01:12:30") << QTime(1, 12, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+                              << QDateTime(june6, QTime(1, 13)) << 4;
+    QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0;
 }
 
 void tst_HSPluginAzaan::prayerAfterMidnight()
@@ -857,6 +861,75 @@ void tst_HSPluginAzaan::unknownCity()
     QCOMPARE(rowText(container(), 0), QStringLiteral("Prayer time not found"));
     QVERIFY(prayerAlarms().isEmpty());
     QCOMPARE(AzaanSettings::instance()->getCity(), QStringLiteral("Atlantis"));
+}
+
+void tst_HSPluginAzaan::daylightSavingDays_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QTime>("opened");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("alarmPrayer");
+    QTest::addColumn<QTime>("alarmTime");
+
+    // Each day's times with the offset of its own noon, whether the view starts before or
+    // after the switch; the alarm at the prayer's instant on the phone's clock.
+    const QDate forward(2024, 3, 31);
+    const QDate back(2024, 10, 27);
+    QTest::newRow("forward, 00:30") << forward << QTime(0, 30) << "Fajr 04:39" << 0 << QTime(4, 39);
+    QTest::newRow("forward, 10:00") << forward << QTime(10, 0) << "Dhohr 13:05" << 1 << QTime(13, 5);
+    QTest::newRow("back, 00:30") << back << QTime(0, 30) << "Fajr 04:53" << 0 << QTime(4, 53);
+    QTest::newRow("back, 10:00") << back << QTime(10, 0) << "Dhohr 11:44" << 1 << QTime(11, 44);
+}
+
+void tst_HSPluginAzaan::daylightSavingDays()
+{
+    QFETCH(QDate, date);
+    QFETCH(QTime, opened);
+    QFETCH(QString, shown);
+    QFETCH(int, alarmPrayer);
+    QFETCH(QTime, alarmTime);
+
+    setTimeZone("Europe/London");
+    AzaanSettings *settings = AzaanSettings::instance();
+    settings->setCity(QStringLiteral("London"));
+    settings->setAlert(QStringLiteral("3"));
+    ZSystemClock::setFixed(QDateTime(date, opened));
+    QVERIFY(startPlugin());
+    QVERIFY2(rowText(container(), 0).contains(shown), qPrintable(rowText(container(), 0)));
+    const QList<AM_Alarm> alarms = prayerAlarms();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().index, alarmPrayer);
+    QCOMPARE(alarms.first().time, QDateTime(date, alarmTime));
+}
+
+void tst_HSPluginAzaan::cityInAnotherZone()
+{
+    // Cairo's times on a phone in Dubai: Cairo's clock decides what is current and next, and
+    // the alert rings at Cairo's Dhuhr, two hours later on the Dubai clock in winter.
+    setTimeZone("Asia/Dubai");
+    AzaanSettings *settings = AzaanSettings::instance();
+    settings->setCity(QStringLiteral("Cairo"));
+    settings->setAlert(QStringLiteral("3"));
+    const QTimeZone cairo("Africa/Cairo");
+    const QDate date(2024, 1, 15);
+    ZSystemClock::setFixed(QDateTime(date, QTime(12, 0), cairo));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    HourMinute dhuhr;
+    QVERIFY(calculator.getDhuhr(dhuhr));
+    QCOMPARE(dhuhr.hour, 12);
+
+    // 11:00 in Cairo is 13:00 in Dubai, past Dhuhr's clock time but before its instant.
+    ZSystemClock::setFixed(QDateTime(date, QTime(11, 0), cairo));
+    QVERIFY(startPlugin());
+    QVERIFY2(rowText(container(), 0).startsWith(QStringLiteral("Fajr")), qPrintable(rowText(container(), 0)));
+    QVERIFY2(rowText(container(), 0).contains(QStringLiteral("Dhohr")), qPrintable(rowText(container(), 0)));
+    const QList<AM_Alarm> alarms = prayerAlarms();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().index, 1);
+    const QDateTime cairoDhuhr(date, QTime(dhuhr.hour, dhuhr.minute), cairo);
+    QCOMPARE(alarms.first().time, cairoDhuhr.toLocalTime());
+    QCOMPARE(alarms.first().time.time().hour(), dhuhr.hour + 2);
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)

@@ -61,9 +61,9 @@ void tst_PrayerTimes::initTestCase()
 
 void tst_PrayerTimes::batch()
 {
-    // Abu Dhabi on 11 March 2024 (league), 65 N in June (Umm al-Qurah, high-latitude rules)
-    // and Tromso under the midnight sun (Dhuhr at the transit); expected times as computed
-    // independently for the calculator's own test.
+    // Abu Dhabi on 11 March 2024 (league), 65 N in June (Umm al-Qurah, Fajr at the middle of
+    // the night) and Tromso under the midnight sun (Dhuhr at the transit); expected times as
+    // for the calculator's own test.
     const QByteArray input = "24.28N\t054.22E\t14400\t1\t1710144000\n"
                              "65.00N\t025.00E\t7200\t5\t1718964000\n"
                              "69.38N\t019.00E\t7200\t\t1718964000\n";
@@ -71,7 +71,7 @@ void tst_PrayerTimes::batch()
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.out, QStringLiteral("05:20\t06:35\t12:32\t15:57\t18:30\t19:41\n"
-                                        "01:04\t01:21\t12:22\t17:18\t23:23\t00:53\n"
+                                        "00:22\t01:21\t12:22\t17:18\t23:23\t00:53\n"
                                         "--:--\t--:--\t12:46\t17:58\t--:--\t--:--\n"));
 }
 

@@ -43,6 +43,8 @@ private slots:
     void prayerRows_data();
     void prayerRows();
     void missingTimes();
+    void daylightSavingDays_data();
+    void daylightSavingDays();
     void timeText_data();
     void timeText();
     void back_data();
@@ -226,6 +228,34 @@ void tst_PrayerApp::prayerRows()
     for (const QString &line : run.dump.mid(1, 5))
         shown << line.section(QLatin1Char('\t'), 1);
     QCOMPARE(shown, expected);
+}
+
+void tst_PrayerApp::daylightSavingDays_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QStringList>("times");
+
+    // London's clocks go forward at 01:00 GMT on 31 March and back at 01:00 GMT on 27 October:
+    // the program opened before the switch shows the same day as after it.
+    const QStringList forward = { "04:39", "13:05", "16:37", "19:33", "21:24" };
+    const QStringList back = { "04:53", "11:44", "14:12", "16:42", "18:28" };
+    QTest::newRow("forward, 00:30") << "2024-03-31T00:30:00Z" << forward;
+    QTest::newRow("forward, 10:00") << "2024-03-31T09:00:00Z" << forward;
+    QTest::newRow("back, 00:30") << "2024-10-26T23:30:00Z" << back;
+    QTest::newRow("back, 10:00") << "2024-10-27T10:00:00Z" << back;
+}
+
+void tst_PrayerApp::daylightSavingDays()
+{
+    QFETCH(QString, clock);
+    QFETCH(QStringList, times);
+    setSettings(QStringLiteral("London"), QStringLiteral("24"));
+    QVERIFY(ZSystemClock::writeDeviceClock(clock));
+    const Run run = runProgram({});
+    QCOMPARE(run.exitCode, 0);
+    const QString dump = run.dump.join(QLatin1Char('\n'));
+    for (const QString &time : times)
+        QVERIFY2(dump.contains(time), qPrintable(time + QStringLiteral(" missing from\n") + dump));
 }
 
 void tst_PrayerApp::missingTimes()
