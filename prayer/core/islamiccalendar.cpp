@@ -2,7 +2,10 @@
 
 #include <zresource.h>
 
+#include <unicode/ucal.h>
+
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -159,9 +162,83 @@ bool IslamicCalendar::isHijriLeapYear(int year)
     return (11 * cycleYear + 3) % 30 > 18;
 }
 
+namespace {
+
+struct CalendarCloser
+{
+    void operator()(UCalendar *calendar) const { ucal_close(calendar); }
+};
+
+// The years ICU's Umm al-Qura table covers; the arithmetic calendar elsewhere.
+const int ummAlQuraFirstYear = 1300;
+const int ummAlQuraLastYear = 1600;
+
+bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
+{
+    // One calendar per thread: the batch tool computes on several.
+    thread_local std::unique_ptr<UCalendar, CalendarCloser> calendar;
+    UErrorCode status = U_ZERO_ERROR;
+    if (!calendar) {
+        static const UChar utc[] = { 'U', 'T', 'C', 0 };
+        calendar.reset(ucal_open(utc, -1, "en@calendar=islamic-umalqura", UCAL_DEFAULT, &status));
+        if (U_FAILURE(status) || !calendar) {
+            calendar.reset();
+            return false;
+        }
+    }
+    // Noon of the day, so no zone rule can move it to another date.
+    const UDate millis = (double(julianDay) - 2440588.0) * 86400000.0 + 43200000.0;
+    ucal_setMillis(calendar.get(), millis, &status);
+    const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
+    const int month = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
+    const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
+    if (U_FAILURE(status) || year < ummAlQuraFirstYear || year > ummAlQuraLastYear)
+        return false;
+    out.year = year;
+    out.month = month;
+    out.day = day;
+    return true;
+}
+
+} // namespace
+
+HijriDate IslamicCalendar::hijriDate(const QDate &date, int adjustDays, HijriCalendarKind calendar)
+{
+    if (!date.isValid())
+        return HijriDate();
+    const qint64 julianDay = date.toJulianDay() + adjustDays;
+    HijriDate result;
+    if (calendar == HijriCalendarKind::UmmAlQura && ummAlQuraDate(julianDay, result))
+        return result;
+    return julianDayToHijri(double(julianDay));
+}
+
+void IslamicCalendar::setCalendar(HijriCalendarKind calendar, int adjustDays)
+{
+    m_calendar = calendar;
+    m_adjustDays = adjustDays;
+}
+
 void IslamicCalendar::nextIslamicEvent(const GregorianDate &date, GregorianDate &eventDate,
                                        QString &eventName) const
 {
+    if (m_calendar != HijriCalendarKind::Tabular || m_adjustDays != 0) {
+        // Month lengths come from a table or a sighting: walk the days to the next event.
+        const QDate start = date.toDate();
+        if (start.isValid()) {
+            for (int offset = 1; offset <= 400; ++offset) {
+                const QDate day = start.addDays(offset);
+                const HijriDate hijri = hijriDate(day, m_adjustDays, m_calendar);
+                for (const IslamicEvent &event : events) {
+                    if (event.month == hijri.month && event.day == hijri.day) {
+                        eventDate = GregorianDate::fromDate(day);
+                        eventName = ZResource::text("IslamicCalendar", event.id, event.text);
+                        return;
+                    }
+                }
+            }
+        }
+    }
     const double jd = gregorianToJulianDay(date.year, date.month, date.day);
     const int hijriYear = julianDayToHijri(jd).year;
     const double today = std::trunc(jd) + 1;

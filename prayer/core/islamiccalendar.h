@@ -21,8 +21,12 @@ struct HijriDate
     int day = 0;
 };
 
-// Gregorian and tabular (arithmetic) Hijri dates, Julian Day numbers, and the Islamic events
-// of the year. Pure computation, no state.
+// The Hijri calendar of the phone: the arithmetic one, or Umm al-Qura (Saudi Arabia's official,
+// as ICU carries it; outside its years the arithmetic one).
+enum class HijriCalendarKind { Tabular = 0, UmmAlQura };
+
+// Gregorian and Hijri dates, Julian Day numbers, and the Islamic events of the year. Pure
+// computation; an object only remembers which Hijri calendar it reads.
 class IslamicCalendar
 {
 public:
@@ -40,8 +44,18 @@ public:
     static QString hijriMonthName(int month);
     static bool isHijriLeapYear(int year);
 
+    // The Hijri date of a day in a calendar, moved by a correction of whole days (moon sighting).
+    static HijriDate hijriDate(const QDate &date, int adjustDays, HijriCalendarKind calendar);
+
+    // The calendar and correction every date below is read with (tabular, none by default).
+    void setCalendar(HijriCalendarKind calendar, int adjustDays);
+
     // The next event strictly after date, with its translated name.
     void nextIslamicEvent(const GregorianDate &date, GregorianDate &eventDate, QString &eventName) const;
+
+private:
+    HijriCalendarKind m_calendar = HijriCalendarKind::Tabular;
+    int m_adjustDays = 0;
 };
 
 #endif

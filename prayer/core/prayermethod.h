@@ -4,8 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-// A calculation method: the sun altitudes that define Fajr and Ishaa. An Ishaa angle of exactly
-// 0 marks the fixed interval (Ishaa a number of minutes after Maghrib).
+// A calculation method: the sun altitudes that define Fajr and Ishaa, and what else an authority
+// does to its times. An Ishaa angle of exactly 0 marks the fixed interval after Maghrib.
 struct PrayerMethod
 {
     int number;
@@ -15,17 +15,28 @@ struct PrayerMethod
     // With the Ishaa angle 0: minutes after Maghrib, and in the month of Ramadan.
     int ishaaIntervalMinutes;
     int ramadanIshaaIntervalMinutes;
+    // Maghrib when the sun is this far below the horizon; 0 for sunset.
+    double maghribAngle;
+    // Minutes added to Fajr, sunrise, Dhuhr, Asr, Maghrib and Ishaa.
+    int adjustments[6];
+    // Times rounded up to the minute rather than to the nearest.
+    bool roundUp;
+    // The Moonsighting Committee's seasonal limits on Fajr and Ishaa.
+    bool seasonal;
+    // Shown in the method chooser (translated through its resource identifier).
+    const char *textId;
+    const char *text;
 };
 
 struct PrayerLocation;
 
 namespace PrayerMethods {
 
-// The five methods in the order the settings list them (numbers 1 to 5).
-extern const PrayerMethod table[5];
-const int count = 5;
+// In the order the settings list them, numbers 1 to 15; 1 to 5 keep their first meaning.
+const int count = 15;
+extern const PrayerMethod table[count];
 
-// Any number but 1..5 gives the first method.
+// Any number but 1..count gives the first method.
 const PrayerMethod &byNumber(int number);
 // The stored text read strictly as a decimal number; anything else gives the first method.
 const PrayerMethod &fromStoredText(const QString &storedNumber);

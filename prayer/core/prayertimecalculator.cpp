@@ -137,6 +137,7 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     usedExtraWindow = false;
     fajrBeforeMidnight = false;
     fajrFound = ishaaFound = false;
+    maghribFound = false;
     limitApplied = false;
     asrFound = false;
     if (!locationKnown) {
@@ -185,9 +186,47 @@ bool PrayerTimeCalculator::inRamadan() const
 {
     if (ramadanIshaaIntervalMinutes == ishaaIntervalMinutes)
         return false;
+    return IslamicCalendar::hijriDate(localDate(), hijriAdjustDays, hijriCalendar).month == 9;
+}
+
+QDate PrayerTimeCalculator::localDate() const
+{
     const double localDay = std::floor(dayStart + zoneOffsetSeconds / 86400 + 0.5);
-    const HijriDate hijri = IslamicCalendar::julianDayToHijri(localDay + mjdJulianDay + hijriAdjustDays);
-    return hijri.month == 9;
+    return QDate::fromJulianDay(qint64(localDay) + mjdJulianDay);
+}
+
+double PrayerTimeCalculator::seasonalMinutes(bool dawn) const
+{
+    // Minutes from sunrise or sunset, moving through four values at fixed days from the winter
+    // solstice, as the Moonsighting Committee publishes them.
+    const double l = std::fabs(latitude);
+    const double a = 75 + (dawn ? 28.65 : 25.6) * l / 55;
+    const double b = 75 + (dawn ? 19.44 : 2.05) * l / 55;
+    const double c = 75 + (dawn ? 32.74 : -9.21) * l / 55;
+    const double d = 75 + (dawn ? 48.1 : 6.14) * l / 55;
+    const QDate date = localDate();
+    const int length = date.daysInYear();
+    int days = 0;
+    if (latitude >= 0) {
+        days = date.dayOfYear() + 10;
+        if (days >= length)
+            days -= length;
+    } else {
+        days = date.dayOfYear() - (QDate::isLeapYear(date.year()) ? 173 : 172);
+        if (days < 0)
+            days += length;
+    }
+    if (days < 91)
+        return a + (b - a) / 91 * days;
+    if (days < 137)
+        return b + (c - b) / 46 * (days - 91);
+    if (days < 183)
+        return c + (d - c) / 46 * (days - 137);
+    if (days < 229)
+        return d + (c - d) / 46 * (days - 183);
+    if (days < 275)
+        return c + (b - c) / 46 * (days - 229);
+    return b + (a - b) / 91 * (days - 275);
 }
 
 void PrayerTimeCalculator::computeNight()
@@ -246,6 +285,36 @@ void PrayerTimeCalculator::computeNight()
             ishaaFound = false;
         }
     }
+    if (seasonal) {
+        // From 55 degrees a seventh of the night stands in for the angle; the season's limit
+        // bounds either.
+        if (std::fabs(latitude) >= 55) {
+            fajrDay = morning - night / 7;
+            fajrFound = true;
+            if (ishaaAngle != 0.0) {
+                ishaaDay = evening + night / 7;
+                ishaaFound = true;
+            }
+        }
+        const double fajrLimit = morning - seasonalMinutes(true) / 60;
+        if (!fajrFound || fajrDay < fajrLimit) {
+            fajrDay = fajrLimit;
+            fajrFound = true;
+            limitApplied = true;
+        }
+        const double ishaaLimit = evening + seasonalMinutes(false) / 60;
+        if (ishaaAngle != 0.0 && (!ishaaFound || ishaaDay > ishaaLimit)) {
+            ishaaDay = ishaaLimit;
+            ishaaFound = true;
+            limitApplied = true;
+        }
+    }
+    if (maghribAngle != 0.0) {
+        const double dusk = firstSetAfter(maghribAngle, evening);
+        // Where the sun does not sink that far, Maghrib stays at sunset.
+        maghribDay = std::isfinite(dusk) ? dusk : evening;
+        maghribFound = true;
+    }
     fajrBeforeMidnight = fajrFound && fajrDay < 0;
     if (std::isfinite(fajrTime))
         fajrTime = reduceToDay(fajrTime);
@@ -294,6 +363,11 @@ void PrayerMethods::apply(const PrayerMethod &method, PrayerLocation &location)
     location.ishaaAngle = method.ishaaAngle;
     location.ishaaIntervalMinutes = method.ishaaIntervalMinutes;
     location.ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
+    location.maghribAngle = method.maghribAngle;
+    for (int i = 0; i < PrayerTimeCount; ++i)
+        location.adjustMinutes[i] = method.adjustments[i];
+    location.roundUp = method.roundUp;
+    location.seasonal = method.seasonal;
 }
 
 PrayerDay PrayerTimeCalculator::computeDay(const PrayerLocation &location, const QDate &localDate)
@@ -316,6 +390,13 @@ void PrayerTimeCalculator::setLocation(const PrayerLocation &location)
     ramadanIshaaIntervalMinutes = location.ramadanIshaaIntervalMinutes;
     highLatitudeRule = location.highLatitudeRule;
     hijriAdjustDays = location.hijriAdjustDays;
+    hijriCalendar = location.hijriCalendar;
+    maghribAngle = location.maghribAngle;
+    for (int i = 0; i < PrayerTimeCount; ++i)
+        adjustMinutes[i] = location.adjustMinutes[i];
+    roundUp = location.roundUp;
+    seasonal = location.seasonal;
+    asrShadowFactor = location.asrShadowFactor;
     locationKnown = location.known;
     city = location.city;
 }
@@ -333,6 +414,13 @@ PrayerLocation PrayerTimeCalculator::location() const
     location.ramadanIshaaIntervalMinutes = ramadanIshaaIntervalMinutes;
     location.highLatitudeRule = highLatitudeRule;
     location.hijriAdjustDays = hijriAdjustDays;
+    location.hijriCalendar = hijriCalendar;
+    location.maghribAngle = maghribAngle;
+    for (int i = 0; i < PrayerTimeCount; ++i)
+        location.adjustMinutes[i] = adjustMinutes[i];
+    location.roundUp = roundUp;
+    location.seasonal = seasonal;
+    location.asrShadowFactor = asrShadowFactor;
     location.known = locationKnown;
     location.city = city;
     return location;
@@ -350,16 +438,15 @@ QString PrayerTimeCalculator::methodName(const QString &storedNumber)
 
 void PrayerTimeCalculator::setMethod(const QString &name)
 {
+    PrayerLocation rules = location();
     if (const PrayerMethod *method = PrayerMethods::byName(name)) {
-        fajrAngle = method->fajrAngle;
-        ishaaAngle = method->ishaaAngle;
-        ishaaIntervalMinutes = method->ishaaIntervalMinutes;
-        ramadanIshaaIntervalMinutes = method->ramadanIshaaIntervalMinutes;
+        PrayerMethods::apply(*method, rules);
     } else {
-        fajrAngle = PrayerMethods::unknownNameAngle;
-        ishaaAngle = PrayerMethods::unknownNameAngle;
-        ishaaIntervalMinutes = ramadanIshaaIntervalMinutes = 90;
+        PrayerMethods::apply(PrayerMethods::table[0], rules);
+        rules.fajrAngle = PrayerMethods::unknownNameAngle;
+        rules.ishaaAngle = PrayerMethods::unknownNameAngle;
     }
+    setLocation(rules);
 }
 
 void PrayerTimeCalculator::setLatitude(const QString &degrees, const QString &minutes,
@@ -398,6 +485,11 @@ void PrayerTimeCalculator::setTimeZone(const QTimeZone &zone)
 void PrayerTimeCalculator::setHighLatitudeRule(HighLatitudeRule rule)
 {
     highLatitudeRule = rule;
+}
+
+void PrayerTimeCalculator::setAsrShadowFactor(int factor)
+{
+    asrShadowFactor = factor == 2 ? 2 : 1;
 }
 
 bool PrayerTimeCalculator::isValid() const
@@ -463,7 +555,7 @@ void PrayerTimeCalculator::computeAsr()
     // With the sun below the horizon at noon the shadow rule has no meaning.
     if (!(noonAltitude > 0))
         return;
-    const double x = 1.0 / std::tan(noonAltitude) + 1.0;
+    const double x = 1.0 / std::tan(noonAltitude) + asrShadowFactor;
     const double asrAltitude = 90.0 - approxAtan2(x, 1.0) * 180.0 / pi;
     double riseTime = 0;
     double setTime = 0;
@@ -497,6 +589,10 @@ bool PrayerTimeCalculator::dayHoursOf(PrayerTime which, double &hours) const
         hours = asrTime;
         return true;
     case Maghrib:
+        if (maghribFound) {
+            hours = maghribDay;
+            return true;
+        }
         if (!std::isfinite(sunset))
             return false;
         hours = sunset;
@@ -515,6 +611,9 @@ bool PrayerTimeCalculator::timeOf(PrayerTime which, double &hours) const
 {
     if (!dayHoursOf(which, hours))
         return false;
+    hours += adjustMinutes[which] / 60.0;
+    if (roundUp)
+        hours = std::ceil(hours * 60 - 1e-6) / 60;
     hours = reduceToDay(hours);
     return true;
 }
@@ -590,6 +689,9 @@ PrayerDay PrayerTimeCalculator::day() const
         double hours = 0;
         if (!dayHoursOf(PrayerTime(i), hours))
             continue;
+        hours += adjustMinutes[i] / 60.0;
+        if (roundUp)
+            hours = std::ceil(hours * 60 - 1e-6) / 60;
         const HourMinute time = toHourMinute(reduceToDay(hours));
         result.times[i] = time;
         result.dayMinutes[i] = time.hour * 60 + time.minute;

@@ -1,6 +1,7 @@
 #ifndef PRAYERTIMECALCULATOR_H
 #define PRAYERTIMECALCULATOR_H
 
+#include "islamiccalendar.h"
 #include "prayerday.h"
 
 #include <QByteArrayView>
@@ -27,8 +28,18 @@ struct PrayerLocation
     int ishaaIntervalMinutes = 90;
     int ramadanIshaaIntervalMinutes = 90;
     HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
-    // Days added to the tabular Hijri date (moon sighting).
+    // Days added to the Hijri date (moon sighting), and the calendar it is taken from.
     int hijriAdjustDays = 0;
+    HijriCalendarKind hijriCalendar = HijriCalendarKind::Tabular;
+    // Maghrib when the sun is this far below the horizon; 0 for sunset.
+    double maghribAngle = 0.0;
+    // Minutes added to each of the six times: the method's and the user's together.
+    int adjustMinutes[6] = { 0, 0, 0, 0, 0, 0 };
+    bool roundUp = false;
+    // The Moonsighting Committee's seasonal limits.
+    bool seasonal = false;
+    // Asr when a shadow is this many times the object's height plus its noon shadow.
+    int asrShadowFactor = 1;
     // False for a stored city that neither the city table nor the world clock knows.
     bool known = true;
     QString city;
@@ -63,6 +74,8 @@ public:
     // Each day then takes the zone's offset at its local noon; an invalid zone keeps the offset.
     void setTimeZone(const QTimeZone &zone);
     void setHighLatitudeRule(HighLatitudeRule rule);
+    // Standard (1) or Hanafi (2).
+    void setAsrShadowFactor(int factor);
 
     // False when the day has no such time (the sun never reaches the angle, never rises or
     // never sets, or the location is unknown); the output is left untouched then.
@@ -116,7 +129,9 @@ private:
     double firstSetAfter(double angle, double after);
     void computeNight();
     double limitFraction(double angle) const;
+    double seasonalMinutes(bool dawn) const;
     bool inRamadan() const;
+    QDate localDate() const;
     static void interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
                                     bool wantRise);
     bool noon(double &hours) const;
@@ -147,6 +162,12 @@ private:
     int ramadanIshaaIntervalMinutes = 90;
     HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
     int hijriAdjustDays = 0;
+    HijriCalendarKind hijriCalendar = HijriCalendarKind::Tabular;
+    double maghribAngle = 0.0;
+    int adjustMinutes[6] = { 0, 0, 0, 0, 0, 0 };
+    bool roundUp = false;
+    bool seasonal = false;
+    int asrShadowFactor = 1;
     QTimeZone timeZone;
 
     // Fixed once per computation, so no result mixes two days.
@@ -165,6 +186,9 @@ private:
     bool fajrFound = false;
     bool ishaaFound = false;
     bool limitApplied = false;
+    // Maghrib in hours of the day's order, when the method takes it at an angle.
+    double maghribDay = 0.0;
+    bool maghribFound = false;
     double asrTime = 0.0;
     bool asrFound = false;
     bool locationKnown = true;

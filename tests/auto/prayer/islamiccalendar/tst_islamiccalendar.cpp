@@ -82,6 +82,8 @@ private slots:
     void nextEvent_data();
     void nextEvent();
     void sevenEventsEachOnce();
+    void calendarsAndCorrections_data();
+    void calendarsAndCorrections();
     void eventNamesByIdentifier();
     void monthNames_data();
     void monthNames();
@@ -211,6 +213,45 @@ void tst_IslamicCalendar::nextEvent()
     calendar.nextIslamicEvent(gregorian(from), eventDate, eventName);
     QCOMPARE(text(eventDate), text(gregorian(expected)));
     QCOMPARE(eventName, name);
+}
+
+void tst_IslamicCalendar::calendarsAndCorrections_data()
+{
+    QTest::addColumn<HijriCalendarKind>("calendar");
+    QTest::addColumn<int>("adjust");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("hijri");
+    QTest::addColumn<QDate>("nextEvent");
+
+    const auto tabular = HijriCalendarKind::Tabular;
+    const auto ummAlQura = HijriCalendarKind::UmmAlQura;
+    QTest::newRow("Umm al-Qura, 1 Ramadan 1445") << ummAlQura << 0 << QDate(2024, 3, 11) << "1445-09-01" << QDate(2024, 4, 10);
+    QTest::newRow("Umm al-Qura, 30 Ramadan 1445") << ummAlQura << 0 << QDate(2024, 4, 9) << "1445-09-30" << QDate(2024, 4, 10);
+    QTest::newRow("Umm al-Qura, 1 Shawwal 1445") << ummAlQura << 0 << QDate(2024, 4, 10) << "1445-10-01" << QDate(2024, 6, 15);
+    QTest::newRow("tabular, a day earlier") << tabular << -1 << QDate(2024, 3, 11) << "1445-08-29" << QDate(2024, 3, 12);
+    QTest::newRow("tabular, a day later") << tabular << 1 << QDate(2024, 3, 10) << "1445-09-01" << QDate(2024, 4, 9);
+    QTest::newRow("tabular, two days later") << tabular << 2 << QDate(2024, 3, 9) << "1445-09-01" << QDate(2024, 4, 8);
+    // Beyond the years of Umm al-Qura's table, the arithmetic calendar (its Waqfat Arafa).
+    QTest::newRow("Umm al-Qura beyond its table") << ummAlQura << 0 << QDate(2200, 1, 1) << "1626-11-14" << QDate(2200, 1, 26);
+}
+
+void tst_IslamicCalendar::calendarsAndCorrections()
+{
+    QFETCH(HijriCalendarKind, calendar);
+    QFETCH(int, adjust);
+    QFETCH(QDate, date);
+    QFETCH(QString, hijri);
+    QFETCH(QDate, nextEvent);
+
+    const HijriDate result = IslamicCalendar::hijriDate(date, adjust, calendar);
+    QCOMPARE(QString::asprintf("%04d-%02d-%02d", result.year, result.month, result.day), hijri);
+
+    IslamicCalendar reader;
+    reader.setCalendar(calendar, adjust);
+    GregorianDate eventDate;
+    QString name;
+    reader.nextIslamicEvent(gregorian(date), eventDate, name);
+    QCOMPARE(text(eventDate), text(gregorian(nextEvent)));
 }
 
 void tst_IslamicCalendar::sevenEventsEachOnce()

@@ -279,7 +279,10 @@ void tst_PrayerTimeCalculator::methodFromSettings_data()
     QTest::newRow("4 islamic society") << "4" << -15.0 << -15.0;
     QTest::newRow("5 umm al-qurah") << "5" << -18.5 << 0.0;
     QTest::newRow("0") << "0" << -18.0 << -17.0;
-    QTest::newRow("6") << "6" << -18.0 << -17.0;
+    QTest::newRow("6 kuwait") << "6" << -18.0 << -17.5;
+    QTest::newRow("13 tehran") << "13" << -17.7 << -14.0;
+    QTest::newRow("15 moonsighting committee") << "15" << -18.0 << -18.0;
+    QTest::newRow("16") << "16" << -18.0 << -17.0;
     QTest::newRow("-1") << "-1" << -18.0 << -17.0;
     QTest::newRow("empty") << "" << -18.0 << -17.0;
     QTest::newRow("not a number") << "x" << -18.0 << -17.0;

@@ -110,8 +110,20 @@ void tst_Timetables::publishedTimes_data()
     QTest::addColumn<int>("method");
     // Dubai's listed dates carry the wrong year; its rows are of 2018.
     QTest::addColumn<int>("yearOverride");
+    QTest::addColumn<int>("asrFactor");
+    // Times further than a minute from the published ones that the authority's own table
+    // explains (a sunrise two minutes later than the sun's in Kuwait in March, two minutes of
+    // caution on Doha's Maghrib in August, Ankara's Ishaa moved by two minutes three times).
+    QTest::addColumn<int>("knownTwoMinuteDifferences");
 
-    QTest::newRow("Makkah") << "Makkah-UmmAlQura.json" << 5 << 0;
+    QTest::newRow("Makkah") << "Makkah-UmmAlQura.json" << 5 << 0 << 1 << 0;
+    QTest::newRow("Kuwait") << "Kuwait City-Kuwait.json" << 6 << 0 << 1 << 3;
+    QTest::newRow("Doha") << "Doha-Qatar.json" << 7 << 0 << 1 << 2;
+    QTest::newRow("Dubai") << "Dubai-Gulf.json" << 8 << 2018 << 1 << 0;
+    QTest::newRow("Singapore") << "Singapore-Singapore.json" << 9 << 0 << 1 << 0;
+    QTest::newRow("Ankara") << "Ankara-Turkey.json" << 12 << 0 << 1 << 3;
+    QTest::newRow("Tehran") << "Tehran-Tehran.json" << 13 << 0 << 1 << 0;
+    QTest::newRow("London") << "London-MoonsightingCommittee.json" << 15 << 0 << 2 << 0;
 }
 
 void tst_Timetables::publishedTimes()
@@ -119,6 +131,8 @@ void tst_Timetables::publishedTimes()
     QFETCH(QString, file);
     QFETCH(int, method);
     QFETCH(int, yearOverride);
+    QFETCH(int, asrFactor);
+    QFETCH(int, knownTwoMinuteDifferences);
 
     QFile json(QStringLiteral(VYN_TIMETABLES_DIR "/") + file);
     QVERIFY2(json.open(QIODevice::ReadOnly), qPrintable(json.fileName()));
@@ -131,12 +145,14 @@ void tst_Timetables::publishedTimes()
     location.zone = QTimeZone(params.value(QStringLiteral("timezone")).toString().toUtf8());
     QVERIFY(location.zone.isValid());
     PrayerMethods::apply(PrayerMethods::byNumber(method), location);
+    location.asrShadowFactor = asrFactor;
 
     const QList<Published> days = readTimetable(root, yearOverride);
     QVERIFY(!days.isEmpty());
     int exact = 0;
     int withinOne = 0;
     QStringList beyond;
+    int twoMinutes = 0;
     for (const Published &published : days) {
         const PrayerDay day = PrayerTimeCalculator::computeDay(location, published.date);
         for (int t = 0; t < PrayerTimeCount; ++t) {
@@ -146,7 +162,9 @@ void tst_Timetables::publishedTimes()
                 ++exact;
             else if (difference == 1)
                 ++withinOne;
-            else
+            if (difference == 2)
+                ++twoMinutes;
+            if (difference > 1)
                 beyond << QStringLiteral("%1 %2: ours %3, published %4")
                                   .arg(published.date.toString(Qt::ISODate), QLatin1String(jsonNames[t]),
                                        day.clockText(PrayerTime(t)),
@@ -155,7 +173,8 @@ void tst_Timetables::publishedTimes()
     }
     qInfo("%s: %d times, %d to the minute, %d within one minute, %d beyond", qPrintable(file),
           int(days.size()) * PrayerTimeCount, exact, withinOne, int(beyond.size()));
-    QVERIFY2(beyond.isEmpty(), qPrintable(beyond.join(QLatin1String("; "))));
+    QVERIFY2(beyond.size() == twoMinutes && twoMinutes <= knownTwoMinuteDifferences,
+             qPrintable(beyond.join(QLatin1String("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_Timetables)
