@@ -37,6 +37,11 @@ const Key keys[] = {
 
 AzaanSettings *theInstance = nullptr;
 
+const char *const adjustmentKeys[6] = {
+    "HGM_HSA_ADJUST_FAJR", "HGM_HSA_ADJUST_SUNRISE", "HGM_HSA_ADJUST_DHUHR",
+    "HGM_HSA_ADJUST_ASR", "HGM_HSA_ADJUST_MAGHRIB", "HGM_HSA_ADJUST_ISHAA",
+};
+
 } // namespace
 
 QString AzaanSettings::filePath()
@@ -121,3 +126,34 @@ bool AzaanSettings::setAlert(const QString &value) { return write("HGM_HSA_ALERT
 // The alert sound is private to the alarm; nobody needs to hear of it.
 bool AzaanSettings::setAlertPath(const QString &value) { return write("HGM_HSA_ALERT_PATH", value, false); }
 bool AzaanSettings::setCity(const QString &value) { return write("HGM_HSA_CITY", value, true); }
+
+QString AzaanSettings::getAsrMethod() const { return read("HGM_HSA_ASR_METHOD", "0"); }
+QString AzaanSettings::getHighLatitudeRule() const { return read("HGM_HSA_HIGH_LATITUDE", "0"); }
+QString AzaanSettings::getHijriAdjust() const { return read("HGM_HSA_HIJRI_ADJUST", "0"); }
+QString AzaanSettings::getHijriCalendar() const { return read("HGM_HSA_HIJRI_CALENDAR", "0"); }
+
+QString AzaanSettings::getAdjustment(int time) const
+{
+    if (time < 0 || time >= 6)
+        return QStringLiteral("0");
+    return read(adjustmentKeys[time], "0");
+}
+
+bool AzaanSettings::setAsrMethod(const QString &value) { return write("HGM_HSA_ASR_METHOD", value, true); }
+bool AzaanSettings::setHighLatitudeRule(const QString &value) { return write("HGM_HSA_HIGH_LATITUDE", value, true); }
+bool AzaanSettings::setHijriAdjust(const QString &value) { return write("HGM_HSA_HIJRI_ADJUST", value, true); }
+bool AzaanSettings::setHijriCalendar(const QString &value) { return write("HGM_HSA_HIJRI_CALENDAR", value, true); }
+
+bool AzaanSettings::setAdjustment(int time, const QString &value)
+{
+    if (time < 0 || time >= 6)
+        return false;
+    return write(adjustmentKeys[time], value, true);
+}
+
+int AzaanSettings::boundedNumber(const QString &text, int low, int high, int fallback)
+{
+    bool ok = false;
+    const int number = text.trimmed().toInt(&ok, 10);
+    return ok && number >= low && number <= high ? number : fallback;
+}

@@ -28,6 +28,15 @@ public:
     QString getAlert() const;
     QString getAlertPath() const;
     QString getCity() const;
+    // Further choices, kept in keys a new file does not get: a missing key reads as "0".
+    // Asr: "0" standard, "1" Hanafi. High latitudes: "0" middle of the night, "1" seventh of the
+    // night, "2" twilight angle, "3" angle only. Minutes for Fajr, sunrise, Dhuhr, Asr, Maghrib
+    // and Ishaa (time 0 to 5). Hijri days of correction, and "0" tabular or "1" Umm al-Qura.
+    QString getAsrMethod() const;
+    QString getHighLatitudeRule() const;
+    QString getAdjustment(int time) const;
+    QString getHijriAdjust() const;
+    QString getHijriCalendar() const;
 
     // Each returns false when the value could not be written; nothing is announced then.
     bool setEnabled(const QString &value);
@@ -40,6 +49,15 @@ public:
     bool setAlert(const QString &value);
     bool setAlertPath(const QString &value);
     bool setCity(const QString &value);
+    bool setAsrMethod(const QString &value);
+    bool setHighLatitudeRule(const QString &value);
+    bool setAdjustment(int time, const QString &value);
+    bool setHijriAdjust(const QString &value);
+    bool setHijriCalendar(const QString &value);
+
+    // A stored text read strictly as a whole number within [low, high]; anything else
+    // (text, a number out of range) gives the fallback. The file is never rewritten for it.
+    static int boundedNumber(const QString &text, int low, int high, int fallback);
 
     ~AzaanSettings();
 

@@ -29,6 +29,13 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
 
     const PrayerMethod &method = PrayerMethods::fromStoredText(settings->getPrayerMethod());
     PrayerMethods::apply(method, location);
+    // Unknown or damaged values read as the defaults; the file stays as it is.
+    location.asrShadowFactor = AzaanSettings::boundedNumber(settings->getAsrMethod(), 0, 1, 0) == 1 ? 2 : 1;
+    location.highLatitudeRule = HighLatitudeRule(AzaanSettings::boundedNumber(settings->getHighLatitudeRule(), 0, 3, 0));
+    for (int time = 0; time < PrayerTimeCount; ++time)
+        location.adjustMinutes[time] += AzaanSettings::boundedNumber(settings->getAdjustment(time), -30, 30, 0);
+    location.hijriAdjustDays = AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0);
+    location.hijriCalendar = HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0));
 
     CityTable table;
     CityRecord record;
@@ -71,6 +78,13 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
         }
     }
     return location;
+}
+
+void applyStoredHijriCalendar(IslamicCalendar &calendar)
+{
+    const AzaanSettings *settings = AzaanSettings::instance();
+    calendar.setCalendar(HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0)),
+                         AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0));
 }
 
 void PrayerTimeCalculator::loadSettings()

@@ -10,6 +10,7 @@
 #include <hspluginhost.h>
 #include <hspluginlog.h>
 #include <msgctr_eng_statusapi.h>
+#include <prayerlocation.h>
 #include <setup_set_manager.h>
 #include <vynchannels.h>
 #include <zheader.h>
@@ -415,6 +416,7 @@ void HSPluginAzaan::updateEventRow()
     const GregorianDate date = GregorianDate::fromDate(ZSystemClock::currentDateTime().date());
     GregorianDate eventDate;
     QString eventName;
+    applyStoredHijriCalendar(islamicCalendar);
     islamicCalendar.nextIslamicEvent(date, eventDate, eventName);
     setRowText(AzaanRowModel::EventRow, AzaanRowModel::eventText(eventDate.toDate(), eventName));
 }

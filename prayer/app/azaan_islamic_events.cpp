@@ -1,6 +1,7 @@
 #include "azaan_islamic_events.h"
 
 #include <islamiccalendar.h>
+#include <prayerlocation.h>
 #include <util_datetime.h>
 #include <zresource.h>
 #include <zsystemclock.h>
@@ -15,7 +16,8 @@ Azaan_Islamic_Events::Azaan_Islamic_Events(QWidget *parent, const char *name)
     : ZKbMainWidget(parent, name)
 {
     m_frame.begin(this, RES_TEXT("TXT_RID_HEADER_ISLAMIC_CALENDAR", "Islamic Calendar"));
-    const IslamicCalendar calendar;
+    IslamicCalendar calendar;
+    applyStoredHijriCalendar(calendar);
     GregorianDate current = GregorianDate::fromDate(ZSystemClock::currentDateTime().date());
     for (int i = 0; i < eventCount; ++i) {
         GregorianDate eventDate;

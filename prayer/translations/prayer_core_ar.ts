@@ -80,4 +80,67 @@
         <translation>ذو الحجة</translation>
     </message>
 </context>
+<context>
+    <name>PrayerMethods</name>
+    <message>
+        <source>TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE</source>
+        <translation>رابطة العالم الإسلامي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_EGYPTIAN_GENERAL</source>
+        <translation>الهيئة المصرية العامة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SCIENCES</source>
+        <translation>جامعة العلوم الإسلامية</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SOCIETY</source>
+        <translation>الجمعية الإسلامية</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_UMM_AL_QURAH</source>
+        <translation>أم القرى</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_KUWAIT</source>
+        <translation>الكويت</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_QATAR</source>
+        <translation>قطر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_GULF</source>
+        <translation>الخليج (الإمارات)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SINGAPORE</source>
+        <translation>سنغافورة (MUIS)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MALAYSIA</source>
+        <translation>ماليزيا (JAKIM)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_INDONESIA</source>
+        <translation>إندونيسيا (Kemenag)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TURKEY</source>
+        <translation>تركيا (ديانت)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TEHRAN</source>
+        <translation>طهران (معهد الجيوفيزياء)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FRANCE</source>
+        <translation>فرنسا (UOIF)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE</source>
+        <translation>لجنة رؤية الهلال</translation>
+    </message>
+</context>
 </TS>

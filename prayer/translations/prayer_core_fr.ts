@@ -80,4 +80,67 @@
         <translation>Dhou al-hijja</translation>
     </message>
 </context>
+<context>
+    <name>PrayerMethods</name>
+    <message>
+        <source>TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE</source>
+        <translation>Ligue islamique mondiale</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_EGYPTIAN_GENERAL</source>
+        <translation>Autorité égyptienne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SCIENCES</source>
+        <translation>Sciences islamiques</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SOCIETY</source>
+        <translation>Société islamique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_UMM_AL_QURAH</source>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_KUWAIT</source>
+        <translation>Koweït</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_QATAR</source>
+        <translation>Qatar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_GULF</source>
+        <translation>Golfe (Émirats)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SINGAPORE</source>
+        <translation>Singapour (MUIS)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MALAYSIA</source>
+        <translation>Malaisie (JAKIM)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_INDONESIA</source>
+        <translation>Indonésie (Kemenag)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TURKEY</source>
+        <translation>Turquie (Diyanet)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TEHRAN</source>
+        <translation>Téhéran (Géophysique)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FRANCE</source>
+        <translation>France (UOIF)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE</source>
+        <translation>Comité d'observation lunaire</translation>
+    </message>
+</context>
 </TS>

@@ -22,17 +22,32 @@ const Row rows[RowCount] = {
     { CityCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_CITY"), "City", &AzaanSettings::getCity, &AzaanSettings::setCity },
     { AlertCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_PRAYERALERT"), "Prayer Alert", &AzaanSettings::getAlert, &AzaanSettings::setAlert },
     { AlertSoundCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_ALERTSOUND"), "Alert Sound", &AzaanSettings::getAlertPath, &AzaanSettings::setAlertPath },
+    { AsrCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ASR_METHOD"), "Asr Method", &AzaanSettings::getAsrMethod, &AzaanSettings::setAsrMethod },
+    { HighLatitudeCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIGH_LATITUDE_RULE"), "High Latitude Rule", &AzaanSettings::getHighLatitudeRule, &AzaanSettings::setHighLatitudeRule },
+    { AdjustCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ADJUST_TIMES"), "Adjust Times", nullptr, nullptr },
+    { HijriAdjustCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIJRI_DATE"), "Hijri Date", &AzaanSettings::getHijriAdjust, &AzaanSettings::setHijriAdjust },
+    { HijriCalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIJRI_CALENDAR"), "Hijri Calendar", &AzaanSettings::getHijriCalendar, &AzaanSettings::setHijriCalendar },
     { MessageCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_MESSAGE_INBOX"), "Message Inbox", &AzaanSettings::getMessage, &AzaanSettings::setMessage },
     { CalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_CALENDAR"), "Calendar", &AzaanSettings::getCalendar, &AzaanSettings::setCalendar },
     { EventCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_ISLAMIC_CALENDAR"), "Islamic Calendar", &AzaanSettings::getEvent, &AzaanSettings::setEvent },
     { MediaCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_MEDIA_FINDER"), "Media Finder", &AzaanSettings::getMedia, &AzaanSettings::setMedia },
 };
-const char *const methodIds[5] = {
+const char *const methodIds[15] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_WORLD_LEAGUE"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_EGYPTIAN_GENERAL"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_SCIENCES"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_SOCIETY"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_UMM_QURAH"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_KUWAIT"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_QATAR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_GULF"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SINGAPORE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MALAYSIA"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_INDONESIA"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TURKEY"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TEHRAN"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_FRANCE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE"),
 };
 const char *const alertIds[6] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_OFF"),
@@ -52,17 +67,32 @@ const Row rows[RowCount] = {
     { CityCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_CITY"), "City", &AzaanSettings::getCity, &AzaanSettings::setCity },
     { AlertCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_PRAYER_ALERT"), "Prayer Alert", &AzaanSettings::getAlert, &AzaanSettings::setAlert },
     { AlertSoundCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ALERT_SOUND"), "Alert Sound", &AzaanSettings::getAlertPath, &AzaanSettings::setAlertPath },
+    { AsrCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ASR_METHOD"), "Asr Method", &AzaanSettings::getAsrMethod, &AzaanSettings::setAsrMethod },
+    { HighLatitudeCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIGH_LATITUDE_RULE"), "High Latitude Rule", &AzaanSettings::getHighLatitudeRule, &AzaanSettings::setHighLatitudeRule },
+    { AdjustCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ADJUST_TIMES"), "Adjust Times", nullptr, nullptr },
+    { HijriAdjustCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIJRI_DATE"), "Hijri Date", &AzaanSettings::getHijriAdjust, &AzaanSettings::setHijriAdjust },
+    { HijriCalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_HIJRI_CALENDAR"), "Hijri Calendar", &AzaanSettings::getHijriCalendar, &AzaanSettings::setHijriCalendar },
     { MessageCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MESSAGE_INBOX"), "Message Inbox", &AzaanSettings::getMessage, &AzaanSettings::setMessage },
     { CalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_CALENDAR"), "Calendar", &AzaanSettings::getCalendar, &AzaanSettings::setCalendar },
     { EventCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_CALENDAR"), "Islamic Calendar", &AzaanSettings::getEvent, &AzaanSettings::setEvent },
     { MediaCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MEDIA_FINDER"), "Media Finder", &AzaanSettings::getMedia, &AzaanSettings::setMedia },
 };
-const char *const methodIds[5] = {
+const char *const methodIds[15] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_EGYPTIAN_GENERAL"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_SCIENCES"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_SOCIETY"),
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_UMM_AL_QURAH"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_KUWAIT"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_QATAR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_GULF"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SINGAPORE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MALAYSIA"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_INDONESIA"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TURKEY"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TEHRAN"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_FRANCE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE"),
 };
 const char *const alertIds[6] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_OFF"),
@@ -76,8 +106,50 @@ const char onId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ON");
 const char offId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_OFF");
 #endif
 
-const char *const methodFallbacks[5] = { "Muslim World League", "Egyptian General", "Islamic Sciences",
-                                         "Islamic Society", "Umm Al Qurah" };
+const char *const methodFallbacks[15] = { "Muslim World League", "Egyptian General", "Islamic Sciences",
+                                          "Islamic Society", "Umm Al Qurah", "Kuwait", "Qatar", "Gulf (UAE)",
+                                          "Singapore (MUIS)", "Malaysia (JAKIM)", "Indonesia (Kemenag)",
+                                          "Turkey (Diyanet)", "Tehran (Geophysics)", "France (UOIF)",
+                                          "Moonsighting Committee" };
+const int methodCount = 15;
+
+const char *const asrIds[2] = {
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ASR_STANDARD"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ASR_HANAFI"),
+};
+const char *const asrFallbacks[2] = { "Standard", "Hanafi" };
+const char *const highLatitudeIds[4] = {
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MIDDLE_OF_THE_NIGHT"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SEVENTH_OF_THE_NIGHT"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TWILIGHT_ANGLE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ANGLE_ONLY"),
+};
+const char *const highLatitudeFallbacks[4] = { "Middle of the night", "Seventh of the night", "Twilight angle",
+                                               "Angle only" };
+const char *const hijriCalendarIds[2] = {
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_TABULAR_CALENDAR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_UMM_AL_QURA_CALENDAR"),
+};
+const char *const hijriCalendarFallbacks[2] = { "Tabular", "Umm al-Qura" };
+const char *const timeIds[6] = {
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_FAJR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SUNRISE"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_DHUHR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ASR"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MAGHRIB"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISHAA"),
+};
+const char *const timeFallbacks[6] = { "Fajr", "Sunrise", "Dhuhr", "Asr", "Maghrib", "Ishaa" };
+const char minutesId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_MIN");
+const char daysId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_DAYS");
+const char dayId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_DAY");
+const char noneId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_NONE");
+const char adjustTitleId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_HEADER_ADJUST_TIMES");
+
+QString signedNumber(int number)
+{
+    return number > 0 ? QStringLiteral("+%1").arg(number) : QString::number(number);
+}
 const char *const alertFallbacks[6] = { "Off", "10 minutes before", "5 minutes before", "At prayer time",
                                         "5 minutes after", "10 minutes after" };
 
@@ -90,11 +162,11 @@ QStringList translate(const char *const *ids, const char *const *fallbacks, int 
 }
 
 // A stored number in 1 to 5, or 0.
-int storedNumber(const QString &stored)
+int storedNumber(const QString &stored, int last = 5)
 {
     bool ok = false;
     const int number = stored.trimmed().toInt(&ok, 10);
-    return ok && number >= 1 && number <= 5 ? number : 0;
+    return ok && number >= 1 && number <= last ? number : 0;
 }
 
 } // namespace
@@ -132,8 +204,85 @@ QString offText()
 
 const QStringList &methodNames()
 {
-    static const QStringList names = translate(methodIds, methodFallbacks, 5);
+    static const QStringList names = translate(methodIds, methodFallbacks, methodCount);
     return names;
+}
+
+const QStringList &asrNames()
+{
+    static const QStringList names = translate(asrIds, asrFallbacks, 2);
+    return names;
+}
+
+const QStringList &highLatitudeNames()
+{
+    static const QStringList names = translate(highLatitudeIds, highLatitudeFallbacks, 4);
+    return names;
+}
+
+const QStringList &hijriCalendarNames()
+{
+    static const QStringList names = translate(hijriCalendarIds, hijriCalendarFallbacks, 2);
+    return names;
+}
+
+const QStringList &hijriAdjustNames()
+{
+    static const QStringList names = [] {
+        QStringList texts;
+        for (int days = -2; days <= 2; ++days) {
+            const bool one = days == 1 || days == -1;
+            texts << ZResource::text(context, one ? dayId : daysId, one ? "%1 day" : "%1 days")
+                             .arg(signedNumber(days));
+        }
+        return texts;
+    }();
+    return names;
+}
+
+const QStringList &timeNames()
+{
+    static const QStringList names = translate(timeIds, timeFallbacks, 6);
+    return names;
+}
+
+QString minutesText(int minutes)
+{
+    return ZResource::text(context, minutesId, "%1 min").arg(signedNumber(minutes));
+}
+
+QString adjustmentsText(const AzaanSettings &settings)
+{
+    QStringList moved;
+    for (int time = 0; time < 6; ++time) {
+        const int minutes = AzaanSettings::boundedNumber(settings.getAdjustment(time), -30, 30, 0);
+        if (minutes != 0)
+            moved << timeNames().at(time) + QLatin1Char(' ') + minutesText(minutes);
+    }
+    if (moved.isEmpty())
+        return ZResource::text(context, noneId, "None");
+    return moved.join(QLatin1String(", "));
+}
+
+QString adjustScreenTitle()
+{
+    return ZResource::text(context, adjustTitleId, "Adjust Times");
+}
+
+int choiceIndex(int code, const QString &stored)
+{
+    switch (code) {
+    case AsrCode:
+        return AzaanSettings::boundedNumber(stored, 0, 1, 0);
+    case HighLatitudeCode:
+        return AzaanSettings::boundedNumber(stored, 0, 3, 0);
+    case HijriCalendarCode:
+        return AzaanSettings::boundedNumber(stored, 0, 1, 0);
+    case HijriAdjustCode:
+        return AzaanSettings::boundedNumber(stored, -2, 2, 0) + 2;
+    default:
+        return 0;
+    }
 }
 
 const QStringList &alertNames()
@@ -149,7 +298,7 @@ bool isOn(const QString &stored)
 
 int methodIndex(const QString &stored)
 {
-    const int number = storedNumber(stored);
+    const int number = storedNumber(stored, methodCount);
     return number == 0 ? 0 : number - 1;
 }
 
@@ -172,6 +321,16 @@ QString valueText(int code, const QString &stored)
         return stored;
     case AlertSoundCode:
         return stored.mid(stored.lastIndexOf(QLatin1Char('/')) + 1);
+    case AsrCode:
+        return asrNames().at(choiceIndex(code, stored));
+    case HighLatitudeCode:
+        return highLatitudeNames().at(choiceIndex(code, stored));
+    case HijriCalendarCode:
+        return hijriCalendarNames().at(choiceIndex(code, stored));
+    case HijriAdjustCode:
+        return hijriAdjustNames().at(choiceIndex(code, stored));
+    case AdjustCode:
+        return adjustmentsText(*AzaanSettings::instance());
     default:
         return isOn(stored) ? onText() : offText();
     }

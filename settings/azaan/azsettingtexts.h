@@ -22,6 +22,11 @@ enum RowCode {
     CityCode = 21,
     AlertCode = 22,
     AlertSoundCode = 23,
+    AsrCode = 24,
+    HighLatitudeCode = 25,
+    AdjustCode = 26,
+    HijriAdjustCode = 27,
+    HijriCalendarCode = 28,
 };
 
 struct Row
@@ -29,11 +34,12 @@ struct Row
     int code;
     const char *labelId;
     const char *labelFallback;
+    // Null for the minute adjustments, which have a screen of their own.
     QString (AzaanSettings::*read)() const;
     bool (AzaanSettings::*write)(const QString &);
 };
 
-constexpr int RowCount = 10;
+constexpr int RowCount = 15;
 // In screen order.
 const Row &row(int position);
 const Row *rowForCode(int code);
@@ -44,13 +50,30 @@ QString onText();
 QString offText();
 const QStringList &methodNames();
 const QStringList &alertNames();
+// The choices of the rows after the alert sound, in the order of their stored numbers.
+const QStringList &asrNames();
+const QStringList &highLatitudeNames();
+const QStringList &hijriCalendarNames();
+// Hijri corrections -2 to +2 days, in that order.
+const QStringList &hijriAdjustNames();
+// Fajr, sunrise, Dhuhr, Asr, Maghrib and Ishaa, for the minute adjustments.
+const QStringList &timeNames();
+// "+2 min", "0 min", "-5 min".
+QString minutesText(int minutes);
+// The adjustments row's value: "None", or the times that move ("Dhuhr +2 min").
+QString adjustmentsText(const AzaanSettings &settings);
+QString adjustScreenTitle();
 
 // The entry a stored value stands for, as the readers of the file apply it: any text but "0"
-// is on; a method outside 1 to 5 is the first (Muslim World League); an alert other than "0"
+// is on; a method outside 1 to 15 is the first (Muslim World League); an alert other than "0"
 // outside 1 to 5 rings at the prayer time.
 bool isOn(const QString &stored);
 int methodIndex(const QString &stored);
 int alertIndex(const QString &stored);
+
+// The entry of a stored choice for the rows after the alert sound; anything unknown is the
+// default (0 for the lists, "0 days" for the Hijri correction).
+int choiceIndex(int code, const QString &stored);
 
 // The text shown for a stored value on a row.
 QString valueText(int code, const QString &stored);

@@ -1,5 +1,6 @@
 #include "azsettingwgt.h"
 #include "az_timezone.h"
+#include "azadjusttimeswgt.h"
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
@@ -60,7 +61,7 @@ AZSettingWgt::AZSettingWgt(QWidget *parent, const char *name, Qt::WindowFlags fl
         const Row &entry = AZSettingTexts::row(position);
         auto *item = new ZSettingItem(list, QStringLiteral("%M"));
         item->appendSubItem(0, label(entry), false, 0);
-        item->appendSubItem(0, valueText(entry.code, (settings->*entry.read)()), false, 1);
+        item->appendSubItem(0, valueText(entry.code, entry.read ? (settings->*entry.read)() : QString()), false, 1);
         item->setReservedData(unsigned(entry.code));
         list->insertItem(item);
         rows[position] = item;
@@ -152,6 +153,11 @@ void AZSettingWgt::updateItemStates()
         case CityCode:
         case AlertCode:
         case AlertSoundCode:
+        case AsrCode:
+        case HighLatitudeCode:
+        case AdjustCode:
+        case HijriAdjustCode:
+        case HijriCalendarCode:
             item->setEnabled(prayer);
             break;
         default:
@@ -221,6 +227,15 @@ void AZSettingWgt::quadStyleShortcutPicker(ZSettingItem *item, int code)
     case MethodCode:
         slotCenterSelect(item);
         break;
+    case AsrCode:
+    case HighLatitudeCode:
+    case HijriAdjustCode:
+    case HijriCalendarCode:
+        chooseListed(item, code);
+        break;
+    case AdjustCode:
+        chooseAdjustments(item);
+        break;
     default:
         chooseOnOff(item, code);
     }
@@ -272,6 +287,39 @@ void AZSettingWgt::chooseAlert(ZSettingItem *item)
         return;
     if (AzaanSettings::instance()->setAlert(QString::number(chosen)))
         item->setSubItem(0, 1, alertNames().at(chosen));
+}
+
+void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
+{
+    const Row *entry = AZSettingTexts::rowForCode(code);
+    if (!entry || !entry->read)
+        return;
+    AzaanSettings *settings = AzaanSettings::instance();
+    const QStringList &choices = code == AsrCode ? asrNames()
+            : code == HighLatitudeCode          ? highLatitudeNames()
+            : code == HijriCalendarCode         ? hijriCalendarNames()
+                                                : hijriAdjustNames();
+    const int checked = choiceIndex(code, (settings->*entry->read)());
+    ZSingleSelectDlg dialog(item->label(), QString(), this);
+    dialog.addItemsList(choices);
+    dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    if (chosen < 0 || chosen >= choices.size() || chosen == checked)
+        return;
+    // The Hijri correction's list runs from -2 days.
+    const int stored = code == HijriAdjustCode ? chosen - 2 : chosen;
+    if ((settings->*entry->write)(QString::number(stored)))
+        item->setSubItem(0, 1, choices.at(chosen));
+}
+
+void AZSettingWgt::chooseAdjustments(ZSettingItem *item)
+{
+    auto screen = std::make_unique<AZAdjustTimesWgt>(nullptr);
+    screen->exec();
+    item->setSubItem(0, 1, adjustmentsText(*AzaanSettings::instance()));
+    restoreTitle();
 }
 
 void AZSettingWgt::chooseCity(ZSettingItem *item)

@@ -1,7 +1,10 @@
 #ifndef AZSETTINGWGT_H
 #define AZSETTINGWGT_H
 
+#include "azsettingtexts.h"
+
 #include <mediafilepickercallback.h>
+
 #include <zkbmainwidget.h>
 
 #include <QString>
@@ -44,6 +47,9 @@ public slots:
 private:
     void chooseOnOff(ZSettingItem *item, int code);
     void chooseAlert(ZSettingItem *item);
+    // A row of the choices after the alert sound: one list, its index stored.
+    void chooseListed(ZSettingItem *item, int code);
+    void chooseAdjustments(ZSettingItem *item);
     void chooseCity(ZSettingItem *item);
     void chooseAlertSound(ZSettingItem *item);
     void readStates();
@@ -52,7 +58,7 @@ private:
     QString soundPath;
     bool soundPicked = false;
     MediaFilePicker *picker = nullptr;
-    ZSettingItem *rows[10] = {};
+    ZSettingItem *rows[AZSettingTexts::RowCount] = {};
     ZScrollPanel *panel;
     ZListBox *list;
     QString enabledValue;

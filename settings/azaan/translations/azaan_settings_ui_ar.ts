@@ -179,6 +179,142 @@
         <source>FMT_RID_INSTRUCTIONALTXT_BECAUSE_THIS_FILE_IS_INVALID_1_IT_CANNOT_BE_SELECTED</source>
         <translation>لا يمكن اختيار هذا الملف لأنه غير صالح: %1</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_KUWAIT</source>
+        <translation>الكويت</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_QATAR</source>
+        <translation>قطر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_GULF</source>
+        <translation>الخليج (الإمارات)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SINGAPORE</source>
+        <translation>سنغافورة (MUIS)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MALAYSIA</source>
+        <translation>ماليزيا (JAKIM)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_INDONESIA</source>
+        <translation>إندونيسيا (Kemenag)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TURKEY</source>
+        <translation>تركيا (ديانت)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TEHRAN</source>
+        <translation>طهران (معهد الجيوفيزياء)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FRANCE</source>
+        <translation>فرنسا (UOIF)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE</source>
+        <translation>لجنة رؤية الهلال</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_METHOD</source>
+        <translation>طريقة العصر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIGH_LATITUDE_RULE</source>
+        <translation>قاعدة خطوط العرض العليا</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ADJUST_TIMES</source>
+        <translation>تعديل الأوقات</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIJRI_DATE</source>
+        <translation>التاريخ الهجري</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIJRI_CALENDAR</source>
+        <translation>التقويم الهجري</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_STANDARD</source>
+        <translation>الجمهور</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_HANAFI</source>
+        <translation>الحنفي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MIDDLE_OF_THE_NIGHT</source>
+        <translation>منتصف الليل</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SEVENTH_OF_THE_NIGHT</source>
+        <translation>سُبع الليل</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TWILIGHT_ANGLE</source>
+        <translation>زاوية الشفق</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ANGLE_ONLY</source>
+        <translation>الزاوية فقط</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TABULAR_CALENDAR</source>
+        <translation>الحسابي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_UMM_AL_QURA_CALENDAR</source>
+        <translation>أم القرى</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FAJR</source>
+        <translation>الفجر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SUNRISE</source>
+        <translation>الشروق</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_DHUHR</source>
+        <translation>الظهر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR</source>
+        <translation>العصر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MAGHRIB</source>
+        <translation>المغرب</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISHAA</source>
+        <translation>العشاء</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_MIN</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_DAYS</source>
+        <translation>%1 أيام</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_DAY</source>
+        <translation>%1 يوم</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_NONE</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_ADJUST_TIMES</source>
+        <translation>تعديل الأوقات</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

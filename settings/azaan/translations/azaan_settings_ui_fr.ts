@@ -179,6 +179,142 @@
         <source>FMT_RID_INSTRUCTIONALTXT_BECAUSE_THIS_FILE_IS_INVALID_1_IT_CANNOT_BE_SELECTED</source>
         <translation>Ce fichier est non valide : %1. Impossible de le sélectionner.</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_KUWAIT</source>
+        <translation>Koweït</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_QATAR</source>
+        <translation>Qatar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_GULF</source>
+        <translation>Golfe (Émirats)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SINGAPORE</source>
+        <translation>Singapour (MUIS)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MALAYSIA</source>
+        <translation>Malaisie (JAKIM)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_INDONESIA</source>
+        <translation>Indonésie (Kemenag)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TURKEY</source>
+        <translation>Turquie (Diyanet)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TEHRAN</source>
+        <translation>Téhéran (Géophysique)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FRANCE</source>
+        <translation>France (UOIF)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MOONSIGHTING_COMMITTEE</source>
+        <translation>Comité d'observation lunaire</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_METHOD</source>
+        <translation>Méthode de l'Asr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIGH_LATITUDE_RULE</source>
+        <translation>Règle des hautes latitudes</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ADJUST_TIMES</source>
+        <translation>Ajuster les heures</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIJRI_DATE</source>
+        <translation>Date hégirienne</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIJRI_CALENDAR</source>
+        <translation>Calendrier hégirien</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_STANDARD</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR_HANAFI</source>
+        <translation>Hanafite</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MIDDLE_OF_THE_NIGHT</source>
+        <translation>Milieu de la nuit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SEVENTH_OF_THE_NIGHT</source>
+        <translation>Septième de la nuit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TWILIGHT_ANGLE</source>
+        <translation>Angle du crépuscule</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ANGLE_ONLY</source>
+        <translation>Angle seul</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_TABULAR_CALENDAR</source>
+        <translation>Arithmétique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_UMM_AL_QURA_CALENDAR</source>
+        <translation>Umm al-Qura</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FAJR</source>
+        <translation>Fajr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SUNRISE</source>
+        <translation>Lever du soleil</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_DHUHR</source>
+        <translation>Dhuhr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR</source>
+        <translation>Asr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MAGHRIB</source>
+        <translation>Maghrib</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISHAA</source>
+        <translation>Icha</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_MIN</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_DAYS</source>
+        <translation>%1 jours</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_1_DAY</source>
+        <translation>%1 jour</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_NONE</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_ADJUST_TIMES</source>
+        <translation>Ajuster les heures</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

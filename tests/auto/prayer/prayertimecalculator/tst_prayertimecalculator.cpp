@@ -92,6 +92,8 @@ private slots:
     void noLeapsBetweenDays();
     void daylightSavingDays_data();
     void daylightSavingDays();
+    void storedChoices_data();
+    void storedChoices();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -725,6 +727,59 @@ void tst_PrayerTimeCalculator::daylightSavingDays()
         QCOMPARE(calculator.day().date, date);
         QCOMPARE(sixTimes(calculator), expected);
     }
+}
+
+void tst_PrayerTimeCalculator::storedChoices_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    // Minutes each of the six times moves against the defaults; -1 for "later", -2 for "earlier".
+    QTest::addColumn<QList<int>>("moves");
+
+    QTest::newRow("Hanafi Asr") << "HGM_HSA_ASR_METHOD" << "1" << QList<int>{ 0, 0, 0, -1, 0, 0 };
+    QTest::newRow("Dhuhr +2") << "HGM_HSA_ADJUST_DHUHR" << "2" << QList<int>{ 0, 0, 2, 0, 0, 0 };
+    QTest::newRow("Fajr -30") << "HGM_HSA_ADJUST_FAJR" << "-30" << QList<int>{ -30, 0, 0, 0, 0, 0 };
+    QTest::newRow("Ishaa +30") << "HGM_HSA_ADJUST_ISHAA" << "30" << QList<int>{ 0, 0, 0, 0, 0, 30 };
+    // Damaged values read as the defaults.
+    QTest::newRow("adjustment of 99") << "HGM_HSA_ADJUST_DHUHR" << "99" << QList<int>{ 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("adjustment as text") << "HGM_HSA_ADJUST_ASR" << "two" << QList<int>{ 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("unknown Asr method") << "HGM_HSA_ASR_METHOD" << "7" << QList<int>{ 0, 0, 0, 0, 0, 0 };
+    QTest::newRow("unknown method number") << "HGM_HSA_PRAYER_METHOD" << "99" << QList<int>{ 0, 0, 0, 0, 0, 0 };
+}
+
+void tst_PrayerTimeCalculator::storedChoices()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QList<int>, moves);
+    setLocalNoon(QDate(2024, 3, 11), 14400);
+    PrayerTimeCalculator plain;
+    plain.loadSettings();
+    const QList<int> before = sixMinutes(plain);
+
+    AzaanSettings::release();
+    const QString path = m_device->hostPath(AzaanSettings::filePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write(QStringLiteral("%1=%2\n").arg(key, value).toUtf8());
+    file.close();
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray text = stored.readAll();
+    stored.close();
+
+    PrayerTimeCalculator chosen;
+    chosen.loadSettings();
+    const QList<int> after = sixMinutes(chosen);
+    for (int i = 0; i < PrayerTimeCount; ++i) {
+        if (moves.at(i) == -1)
+            QVERIFY2(after.at(i) > before.at(i), qPrintable(sixTimes(chosen)));
+        else
+            QCOMPARE(after.at(i) - before.at(i), moves.at(i));
+    }
+    // Reading never rewrites the file.
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QCOMPARE(stored.readAll(), text);
 }
 
 QTEST_GUILESS_MAIN(tst_PrayerTimeCalculator)

@@ -117,7 +117,7 @@ void tst_PrayerTimes::badInput_data()
                                            << QByteArray() << 1 << "" << "bad latitude";
     QTest::newRow("missing offset") << QStringList{ "--lat", "24.28N", "--lon", "054.22E" } << QByteArray() << 1 << ""
                                     << "go together";
-    QTest::newRow("unknown method") << QStringList{ "--city", "Abu Dhabi", "--method", "9" } << QByteArray() << 1 << ""
+    QTest::newRow("unknown method") << QStringList{ "--city", "Abu Dhabi", "--method", "16" } << QByteArray() << 1 << ""
                                     << "unknown method";
     QTest::newRow("bad count") << QStringList{ "--events", "--count", "-3" } << QByteArray() << 1 << "" << "bad --count";
     QTest::newRow("reversed range") << QStringList{ "--city", "Abu Dhabi", "--from", "2024-03-02", "--to", "2024-03-01" }

@@ -144,6 +144,9 @@ void tst_PrayerApp::calendarRows_data()
 {
     QTest::addColumn<QString>("clock");
     QTest::addColumn<QStringList>("rows");
+    // The stored Hijri choices: "" leaves the file as a new phone has it.
+    QTest::addColumn<QString>("hijriAdjust");
+    QTest::addColumn<QString>("hijriCalendar");
 
     QTest::newRow("1 January 2024") << "2024-01-01T10:00:00"
                                     << QStringList({
@@ -154,7 +157,31 @@ void tst_PrayerApp::calendarRows_data()
                                                QStringLiteral("Hijra New Year\t08/07/2024"),
                                                QStringLiteral("Ashura\t17/07/2024"),
                                                QStringLiteral("Mawlid an Nabi\t16/09/2024"),
-                                       });
+                                       })
+                                    << "" << "";
+    // The moon sighted a day early: every event a day earlier.
+    QTest::newRow("Hijri date a day later") << "2024-01-01T10:00:00"
+                                            << QStringList({
+                                                       QStringLiteral("Start of Ramadan\t10/03/2024"),
+                                                       QStringLiteral("Eid Al Fitr\t09/04/2024"),
+                                                       QStringLiteral("Waqfat Arafa\t15/06/2024"),
+                                                       QStringLiteral("Eid al Adha\t16/06/2024"),
+                                                       QStringLiteral("Hijra New Year\t07/07/2024"),
+                                                       QStringLiteral("Ashura\t16/07/2024"),
+                                                       QStringLiteral("Mawlid an Nabi\t15/09/2024"),
+                                               })
+                                            << "1" << "0";
+    QTest::newRow("Umm al-Qura") << "2024-01-01T10:00:00"
+                                 << QStringList({
+                                            QStringLiteral("Start of Ramadan\t11/03/2024"),
+                                            QStringLiteral("Eid Al Fitr\t10/04/2024"),
+                                            QStringLiteral("Waqfat Arafa\t15/06/2024"),
+                                            QStringLiteral("Eid al Adha\t16/06/2024"),
+                                            QStringLiteral("Hijra New Year\t07/07/2024"),
+                                            QStringLiteral("Ashura\t16/07/2024"),
+                                            QStringLiteral("Mawlid an Nabi\t15/09/2024"),
+                                    })
+                                 << "0" << "1";
     const QStringList fromRamadan = {
         QStringLiteral("Eid Al Fitr\t10/04/2024"),    QStringLiteral("Waqfat Arafa\t16/06/2024"),
         QStringLiteral("Eid al Adha\t17/06/2024"),    QStringLiteral("Hijra New Year\t08/07/2024"),
@@ -162,17 +189,25 @@ void tst_PrayerApp::calendarRows_data()
         QStringLiteral("Start of Ramadan\t01/03/2025"),
     };
     // An event on today itself is not listed; the list wraps into the next year.
-    QTest::newRow("day of an event") << "2024-03-11T10:00:00" << fromRamadan;
+    QTest::newRow("day of an event") << "2024-03-11T10:00:00" << fromRamadan << "" << "";
     // Still 10 March in UTC, already 11 March on the phone's local clock.
-    QTest::newRow("local date counts") << "2024-03-10T22:30:00Z" << fromRamadan;
+    QTest::newRow("local date counts") << "2024-03-10T22:30:00Z" << fromRamadan << "" << "";
 }
 
 void tst_PrayerApp::calendarRows()
 {
     QFETCH(QString, clock);
     QFETCH(QStringList, rows);
+    QFETCH(QString, hijriAdjust);
+    QFETCH(QString, hijriCalendar);
 
     setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    if (!hijriAdjust.isEmpty()) {
+        SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+        azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_HIJRI_ADJUST"), hijriAdjust);
+        azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_HIJRI_CALENDAR"), hijriCalendar);
+        QVERIFY(azaan.commit());
+    }
     QVERIFY(ZSystemClock::writeDeviceClock(clock));
     const Run run = runProgram({ QStringLiteral("event") });
     QCOMPARE(run.exitCode, 0);

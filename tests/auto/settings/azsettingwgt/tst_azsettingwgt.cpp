@@ -5,6 +5,7 @@
 
 #include <az_timezone.h>
 #include <azaansettings.h>
+#include <azadjusttimeswgt.h>
 #include <azsettingwgt.h>
 #include <qcopchannel.h>
 #include <util_uilocker.h>
@@ -25,10 +26,12 @@ namespace {
 
 const QStringList keys { "HGM_HSA", "HGM_HSA_PRAYER", "HGM_HSA_MSG", "HGM_HSA_CALENDER", "HGM_HSA_EVENT",
                          "HGM_HSA_MEDIA", "HGM_HSA_PRAYER_METHOD", "HGM_HSA_ALERT", "HGM_HSA_ALERT_PATH",
-                         "HGM_HSA_CITY" };
+                         "HGM_HSA_CITY", "HGM_HSA_ASR_METHOD", "HGM_HSA_HIGH_LATITUDE", "HGM_HSA_HIJRI_ADJUST",
+                         "HGM_HSA_HIJRI_CALENDAR", "HGM_HSA_ADJUST_DHUHR" };
 
 // Row positions on the screen.
-enum { Custom, Prayer, Method, City, Alert, Sound, Message, Calendar, Event, Media };
+enum { Custom, Prayer, Method, City, Alert, Sound, Asr, HighLatitude, Adjust, HijriAdjust, HijriCalendar, Message,
+       Calendar, Event, Media };
 
 QByteArray settingsFile(const Values &values)
 {
@@ -105,6 +108,7 @@ private slots:
     void alertSoundExtensions();
     void screenAnswersKeysAfterAChooser();
     void cityFromTheScreensLoop();
+    void adjustTimesScreen();
 
 private:
     void store(const Values &values);
@@ -141,39 +145,55 @@ void tst_AZSettingWgt::shownValues_data()
 
     QTest::newRow("new file") << Values()
                               << QStringList { "Off", "Off", "Muslim World League", "Abu Dhabi", "Off",
-                                               "ui_countdown_sound_10.wav", "Off", "Off", "Off", "Off" }
-                              << "1000000000";
+                                               "ui_countdown_sound_10.wav", "Standard", "Middle of the night", "None",
+                                               "0 days", "Tabular", "Off", "Off", "Off", "Off" }
+                              << "100000000000000";
     Values set = allOn();
     set["HGM_HSA_PRAYER_METHOD"] = "5";
     set["HGM_HSA_ALERT"] = "3";
     set["HGM_HSA_ALERT_PATH"] = "/usr/data_resource/sound/alerts/soft_bell.wav";
     set["HGM_HSA_CITY"] = "Cairo";
+    set["HGM_HSA_ASR_METHOD"] = "1";
+    set["HGM_HSA_HIGH_LATITUDE"] = "3";
+    set["HGM_HSA_ADJUST_DHUHR"] = "2";
+    set["HGM_HSA_HIJRI_ADJUST"] = "-1";
+    set["HGM_HSA_HIJRI_CALENDAR"] = "1";
     QTest::newRow("all on") << set
                             << QStringList { "On", "On", "Umm Al Qurah", "Cairo", "At prayer time", "soft_bell.wav",
+                                             "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day", "Umm al-Qura",
                                              "On", "On", "On", "On" }
-                            << "1111111111";
+                            << "111111111111111";
     set["HGM_HSA_PRAYER"] = "0";
     set["HGM_HSA_MSG"] = "0";
     QTest::newRow("prayer off") << set
                                 << QStringList { "On", "Off", "Umm Al Qurah", "Cairo", "At prayer time",
-                                                 "soft_bell.wav", "Off", "On", "On", "On" }
-                                << "1100001111";
+                                                 "soft_bell.wav", "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day",
+                                                 "Umm al-Qura", "Off", "On", "On", "On" }
+                                << "110000000001111";
     // What the view and the calculator apply to values out of range.
     set = allOn();
-    set["HGM_HSA_PRAYER_METHOD"] = "6";
+    set["HGM_HSA_PRAYER_METHOD"] = "16";
     set["HGM_HSA_ALERT"] = "x";
     set["HGM_HSA_MSG"] = "7";
     set["HGM_HSA_ALERT_PATH"] = "";
+    set["HGM_HSA_ASR_METHOD"] = "2";
+    set["HGM_HSA_HIGH_LATITUDE"] = "x";
+    set["HGM_HSA_ADJUST_DHUHR"] = "99";
+    set["HGM_HSA_HIJRI_ADJUST"] = "3";
+    set["HGM_HSA_HIJRI_CALENDAR"] = "-1";
+    const QStringList defaults { "Standard", "Middle of the night", "None", "0 days", "Tabular" };
     QTest::newRow("out of range") << set
                                   << QStringList { "On", "On", "Muslim World League", "Abu Dhabi", "At prayer time",
-                                                   "", "On", "On", "On", "On" }
-                                  << "1111111111";
+                                                   "" } + defaults + QStringList { "On", "On", "On", "On" }
+                                  << "111111111111111";
     set["HGM_HSA_PRAYER_METHOD"] = "";
     set["HGM_HSA_ALERT"] = "-1";
+    set["HGM_HSA_ADJUST_DHUHR"] = "two";
     QTest::newRow("empty and negative") << set
                                         << QStringList { "On", "On", "Muslim World League", "Abu Dhabi",
-                                                         "At prayer time", "", "On", "On", "On", "On" }
-                                        << "1111111111";
+                                                         "At prayer time", "" } + defaults
+                                                   + QStringList { "On", "On", "On", "On" }
+                                        << "111111111111111";
 }
 
 void tst_AZSettingWgt::shownValues()
@@ -186,7 +206,7 @@ void tst_AZSettingWgt::shownValues()
     const QByteArray before = file();
     AZSettingWgt screen;
     ZListBox *list = screen.listBox();
-    QCOMPARE(list->count(), 10);
+    QCOMPARE(list->count(), 15);
     QStringList shown;
     QString states;
     for (int row = 0; row < list->count(); ++row) {
@@ -266,15 +286,19 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
     QTest::addColumn<int>("checked");
 
     const QStringList methods { "Muslim World League", "Egyptian General", "Islamic Sciences", "Islamic Society",
-                                "Umm Al Qurah" };
+                                "Umm Al Qurah", "Kuwait", "Qatar", "Gulf (UAE)", "Singapore (MUIS)", "Malaysia (JAKIM)",
+                                "Indonesia (Kemenag)", "Turkey (Diyanet)", "Tehran (Geophysics)", "France (UOIF)",
+                                "Moonsighting Committee" };
     const QStringList alerts { "Off", "10 minutes before", "5 minutes before", "At prayer time", "5 minutes after",
                                "10 minutes after" };
     QTest::newRow("Umm Al Qurah stores 5") << int(Method) << "1" << 4 << "HGM_HSA_PRAYER_METHOD=5" << methods << 0;
     QTest::newRow("method cancelled") << int(Method) << "2" << -1 << "" << methods << 1;
     QTest::newRow("method unchanged") << int(Method) << "3" << 2 << "" << methods << 2;
     QTest::newRow("method accepted with none") << int(Method) << "3" << -2 << "" << methods << 2;
-    QTest::newRow("bad method kept unless chosen") << int(Method) << "9" << 0 << "" << methods << 0;
-    QTest::newRow("bad method replaced when chosen") << int(Method) << "9" << 1 << "HGM_HSA_PRAYER_METHOD=2"
+    QTest::newRow("Moonsighting Committee stores 15") << int(Method) << "1" << 14 << "HGM_HSA_PRAYER_METHOD=15"
+                                                      << methods << 0;
+    QTest::newRow("bad method kept unless chosen") << int(Method) << "16" << 0 << "" << methods << 0;
+    QTest::newRow("bad method replaced when chosen") << int(Method) << "16" << 1 << "HGM_HSA_PRAYER_METHOD=2"
                                                      << methods << 0;
     QTest::newRow("At prayer time stores 3") << int(Alert) << "0" << 3 << "HGM_HSA_ALERT=3" << alerts << 0;
     QTest::newRow("alert off stores 0") << int(Alert) << "5" << 0 << "HGM_HSA_ALERT=0" << alerts << 5;
@@ -282,6 +306,15 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
     QTest::newRow("bad alert checks at prayer time") << int(Alert) << "abc" << 3 << "" << alerts << 3;
     QTest::newRow("on/off cancelled") << int(Message) << "1" << -1 << "" << QStringList { "On", "Off" } << 0;
     QTest::newRow("on/off accepted with none") << int(Message) << "1" << -2 << "" << QStringList { "On", "Off" } << 0;
+    QTest::newRow("Hanafi stores 1") << int(Asr) << "0" << 1 << "HGM_HSA_ASR_METHOD=1" << QStringList { "Standard", "Hanafi" } << 0;
+    const QStringList rules { "Middle of the night", "Seventh of the night", "Twilight angle", "Angle only" };
+    QTest::newRow("angle only stores 3") << int(HighLatitude) << "0" << 3 << "HGM_HSA_HIGH_LATITUDE=3" << rules << 0;
+    QTest::newRow("bad rule checks the default") << int(HighLatitude) << "9" << -1 << "" << rules << 0;
+    const QStringList days { "-2 days", "-1 day", "0 days", "+1 day", "+2 days" };
+    QTest::newRow("a day earlier stores -1") << int(HijriAdjust) << "0" << 1 << "HGM_HSA_HIJRI_ADJUST=-1" << days << 2;
+    QTest::newRow("two days later stores 2") << int(HijriAdjust) << "-1" << 4 << "HGM_HSA_HIJRI_ADJUST=2" << days << 1;
+    QTest::newRow("Umm al-Qura stores 1") << int(HijriCalendar) << "0" << 1 << "HGM_HSA_HIJRI_CALENDAR=1"
+                                          << QStringList { "Tabular", "Umm al-Qura" } << 0;
 }
 
 void tst_AZSettingWgt::choosersStoreOnlyAChange()
@@ -293,7 +326,9 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange()
     QFETCH(QStringList, items);
     QFETCH(int, checked);
     Values set = allOn();
-    set[keys.value(row == Method ? 6 : row == Alert ? 7 : 2)] = storedValue;
+    const QMap<int, int> keyOfRow { { Method, 6 }, { Alert, 7 }, { Asr, 10 }, { HighLatitude, 11 },
+                                    { HijriAdjust, 12 }, { HijriCalendar, 13 } };
+    set[keys.value(keyOfRow.value(row, 2))] = storedValue;
     store(set);
     const QByteArray before = file();
     AZSettingWgt screen;
@@ -342,7 +377,7 @@ void tst_AZSettingWgt::frameworkMessagesAndClosingRule()
     });
     screen->show();
     QVERIFY(!guard);
-    QCOMPARE(statesAfterPrayerOff, QStringLiteral("1100001111"));
+    QCOMPARE(statesAfterPrayerOff, QStringLiteral("110000000001111"));
     QCOMPARE(listener.take(2), QStringList({ "activePlugIn()\tAzaan", "deactivePlugIn()\tAzaan" }));
     // Leaving with nothing on switches the custom home screen off.
     QVERIFY(file().contains("HGM_HSA=0\n"));
@@ -472,6 +507,37 @@ void tst_AZSettingWgt::cityFromTheScreensLoop()
     screen->show();
     QCOMPARE(pickerTitle, QStringLiteral("City"));
     QVERIFY(file().contains("HGM_HSA_CITY=Cairo\n"));
+}
+
+void tst_AZSettingWgt::adjustTimesScreen()
+{
+    // The row opens a screen of six times; each chooser runs from -30 to +30 minutes and stores
+    // the choice at once, announced; Back returns to the settings, whose row shows what moved.
+    store(allOn());
+    AZSettingWgt screen;
+    QCopChannel broadcast("/systemsetup/broadcast");
+    QSignalSpy changes(&broadcast, &QCopChannel::received);
+    bool visited = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *adjust = qobject_cast<AZAdjustTimesWgt *>(widget);
+            if (!adjust || !adjust->isInLoop())
+                continue;
+            visited = adjust->listBox()->count() == 6;
+            ZDialogScript::accept(32);
+            adjust->slotSelected(2);
+            const ZDialogScript::Shown chooser = ZDialogScript::shown().value(0);
+            visited = visited && chooser.items.size() == 61 && chooser.items.first() == QLatin1String("-30 min")
+                    && chooser.checked == 30;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(adjust->listBox(), &escape);
+        }
+    });
+    screen.slotCommandDispatcher(Adjust);
+    QVERIFY(visited);
+    QVERIFY2(file().contains("HGM_HSA_ADJUST_DHUHR=2\n"), file().constData());
+    QCOMPARE(value(screen.listBox(), Adjust), QStringLiteral("Dhuhr +2 min"));
+    QTRY_COMPARE(changes.size(), 1);
 }
 
 QTEST_MAIN(tst_AZSettingWgt)

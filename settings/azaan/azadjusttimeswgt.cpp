@@ -1,0 +1,115 @@
+#include "azadjusttimeswgt.h"
+
+#include "azsettingtexts.h"
+
+#include <azaansettings.h>
+#include <zapplication.h>
+#include <zlistbox.h>
+#include <zresource.h>
+#include <zsingleselectdlg.h>
+#include <zsoftkey.h>
+
+#include <QKeyEvent>
+
+using namespace AZSettingTexts;
+
+namespace {
+
+const int largestAdjustment = 30;
+
+int storedMinutes(int time)
+{
+    return AzaanSettings::boundedNumber(AzaanSettings::instance()->getAdjustment(time), -largestAdjustment,
+                                        largestAdjustment, 0);
+}
+
+} // namespace
+
+AZAdjustTimesWgt::AZAdjustTimesWgt(QWidget *parent)
+    : ZKbMainWidget(parent, "AZAdjustTimesWgt")
+    , list(new ZListBox(QStringLiteral("%M"), this, 40, "adjustTimesList"))
+{
+    setMainWidgetTitle(adjustScreenTitle());
+    setContentWidget(list);
+    for (int time = 0; time < 6; ++time) {
+        auto *item = new ZSettingItem(list, QStringLiteral("%M"));
+        item->appendSubItem(0, timeNames().at(time), false, 0);
+        item->appendSubItem(0, minutesText(storedMinutes(time)), false, 1);
+        list->insertItem(item);
+        rows[time] = item;
+    }
+    list->installEventFilter(this);
+    connect(list, &ZListBox::selected, this, &AZAdjustTimesWgt::slotSelected);
+
+    auto *softKey = new ZSoftKey("CST_2", this);
+    softKey->setText(ZSoftKey::Left, QStringLiteral(" "));
+    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
+    setSoftKey(softKey);
+    list->setCurrentItem(0, false);
+}
+
+AZAdjustTimesWgt::~AZAdjustTimesWgt() = default;
+
+ZListBox *AZAdjustTimesWgt::listBox() const
+{
+    return list;
+}
+
+int AZAdjustTimesWgt::exec()
+{
+    show();
+    raise();
+    activateWindow();
+    list->setFocus();
+    // Our own loop: the settings screen that opens us runs a nested loop of its own.
+    if (!inLoop) {
+        inLoop = true;
+        ZApplication::enter_loop();
+        inLoop = false;
+    }
+    return 1;
+}
+
+void AZAdjustTimesWgt::slotSelected(int index)
+{
+    if (index < 0 || index >= 6)
+        return;
+    QStringList choices;
+    for (int minutes = -largestAdjustment; minutes <= largestAdjustment; ++minutes)
+        choices << minutesText(minutes);
+    const int checked = storedMinutes(index) + largestAdjustment;
+    ZSingleSelectDlg dialog(timeNames().at(index), QString(), this);
+    dialog.addItemsList(choices);
+    dialog.setCheckedItem(checked);
+    const int accepted = dialog.exec();
+    // The keys come back to our list whatever the chooser did.
+    activateWindow();
+    list->setFocus();
+    if (accepted != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    if (chosen < 0 || chosen >= choices.size() || chosen == checked)
+        return;
+    if (AzaanSettings::instance()->setAdjustment(index, QString::number(chosen - largestAdjustment)))
+        rows[index]->setSubItem(0, 1, choices.at(chosen));
+}
+
+void AZAdjustTimesWgt::slotBack()
+{
+    hide();
+    if (inLoop) {
+        inLoop = false;
+        ZApplication::exit_loop();
+    }
+}
+
+bool AZAdjustTimesWgt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        slotBack();
+        return true;
+    }
+    return ZKbMainWidget::eventFilter(watched, event);
+}
