@@ -24,9 +24,9 @@ int main(int argc, char **argv)
     case ToolMode::Batch:
         return runBatch();
     case ToolMode::Hijri:
-        return printHijri(options.first);
+        return printHijri(options, options.first);
     case ToolMode::Events:
-        return printEvents(options.first, options.eventCount);
+        return printEvents(options, options.first, options.eventCount);
     case ToolMode::Times:
         break;
     }

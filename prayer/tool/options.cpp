@@ -1,6 +1,8 @@
 #include "options.h"
 
+#include <azaansettings.h>
 #include <citytable.h>
+#include <prayerlocation.h>
 #include <prayermethod.h>
 #include <vyndevice.h>
 #include <worldclock_service.h>
@@ -24,13 +26,17 @@ const char description[] =
         "  prayertimes --lat 24.28N --lon 054.22E --offset 14400 --from 2024-03-01 --to 2024-03-31\n"
         "  prayertimes --hijri 2024-03-11\n"
         "  prayertimes --events 2024-01-01 --count 7\n"
+        "  prayertimes --lat 51.30N --lon 000.07W --offset 3600 --method moonsighting --asr hanafi\n"
+        "  prayertimes --adjust dhuhr=2,maghrib=3      (the stored city and choices of the phone)\n"
         "  printf '24.28N\\t054.22E\\t14400\\t1\\t1710144000\\n' | prayertimes --batch\n\n"
+        "Without --city or a position, the city and choices stored on the phone (its device root)\n"
+        "are used, and any option given replaces the stored choice.\n\n"
         "--batch reads one case a line from stdin: latitude text, longitude text, zone offset in\n"
-        "seconds, method number text (anything but 1-5 means 1) and Unix time, separated by TABs.\n"
+        "seconds, method number text (anything but 1-15 means 1) and Unix time, separated by TABs.\n"
         "It prints one line for every line read: the six times, or \"error\" for a bad line (its\n"
         "reason on stderr, exit status 2). Times are those of the local day containing the instant.";
 
-// "1".."5" or one of the five names, in any case.
+// A number of the table or one of its names, in any case.
 bool parseMethod(const QString &text, int &number)
 {
     bool ok = false;
@@ -79,6 +85,53 @@ QString badDate(const QString &text)
     return QStringLiteral("bad date \"%1\" (use YYYY-MM-DD)").arg(text);
 }
 
+// One of the names, in any case; its index.
+int pickName(const QString &text, std::initializer_list<const char *> names)
+{
+    int index = 0;
+    for (const char *name : names) {
+        if (text.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+bool boundedInt(const QString &text, int low, int high, int &value)
+{
+    bool ok = false;
+    value = text.trimmed().toInt(&ok, 10);
+    return ok && value >= low && value <= high;
+}
+
+// "2,0,0,0,3,0" (Fajr, sunrise, Dhuhr, Asr, Maghrib, Ishaa) or "dhuhr=2,maghrib=3".
+bool parseAdjustments(const QString &text, int (&minutes)[PrayerTimeCount])
+{
+    static const char *const names[PrayerTimeCount] = { "fajr", "sunrise", "dhuhr", "asr", "maghrib", "ishaa" };
+    const QStringList parts = text.split(QLatin1Char(','));
+    const bool named = text.contains(QLatin1Char('='));
+    if (!named && parts.size() != PrayerTimeCount)
+        return false;
+    for (int i = 0; i < parts.size(); ++i) {
+        int time = i;
+        QString value = parts.at(i);
+        if (named) {
+            const QString name = value.section(QLatin1Char('='), 0, 0).trimmed();
+            value = value.section(QLatin1Char('='), 1);
+            time = -1;
+            for (int t = 0; t < PrayerTimeCount; ++t) {
+                if (name.compare(QLatin1String(names[t]), Qt::CaseInsensitive) == 0)
+                    time = t;
+            }
+            if (time < 0)
+                return false;
+        }
+        if (!boundedInt(value, -30, 30, minutes[time]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &options, QString &problem)
@@ -94,10 +147,23 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
                                        QStringLiteral("text"));
     const QCommandLineOption offsetOption(QStringLiteral("offset"),
             QStringLiteral("Zone offset from GMT in seconds, east positive."), QStringLiteral("seconds"));
+    QString methodHelp;
+    for (const PrayerMethod &method : PrayerMethods::table)
+        methodHelp += QStringLiteral("%1 %2, ").arg(method.number).arg(QLatin1String(method.name));
     const QCommandLineOption methodOption(QStringLiteral("method"),
-            QStringLiteral("1 LEAGUE, 2 EGYPTIAN, 3 ISLAMICSCIENCES, 4 ISLAMICSOCEITY, 5 UMMALQURAH "
-                           "(number or name; default 1)."),
-            QStringLiteral("method"), QStringLiteral("1"));
+            methodHelp + QStringLiteral("number or name (default: the stored one, or 1)."), QStringLiteral("method"));
+    const QCommandLineOption asrOption(QStringLiteral("asr"), QStringLiteral("Asr: standard or hanafi."),
+                                       QStringLiteral("school"));
+    const QCommandLineOption highLatitudeOption(QStringLiteral("high-lat"),
+            QStringLiteral("High-latitude rule: middle, seventh, twilight or angle-only."), QStringLiteral("rule"));
+    const QCommandLineOption adjustOption(QStringLiteral("adjust"),
+            QStringLiteral("Minutes (-30 to 30) for Fajr, sunrise, Dhuhr, Asr, Maghrib and Ishaa: six numbers, "
+                           "or name=minutes pairs, separated by commas."),
+            QStringLiteral("minutes"));
+    const QCommandLineOption hijriAdjustOption(QStringLiteral("hijri-adjust"),
+            QStringLiteral("Days added to the Hijri date (-2 to 2)."), QStringLiteral("days"));
+    const QCommandLineOption hijriCalendarOption(QStringLiteral("hijri-calendar"),
+            QStringLiteral("Hijri calendar: tabular or umm-al-qura."), QStringLiteral("calendar"));
     const QCommandLineOption dateOption(QStringLiteral("date"), QStringLiteral("Day, YYYY-MM-DD (default today)."),
                                         QStringLiteral("date"));
     const QCommandLineOption fromOption(QStringLiteral("from"), QStringLiteral("First day of a range."),
@@ -110,8 +176,9 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("Number of events (default 7)."),
                                          QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption batchOption(QStringLiteral("batch"), QStringLiteral("Read cases from stdin."));
-    parser.addOptions({ cityOption, latOption, lonOption, offsetOption, methodOption, dateOption, fromOption,
-                        toOption, hijriOption, eventsOption, countOption, batchOption });
+    parser.addOptions({ cityOption, latOption, lonOption, offsetOption, methodOption, asrOption, highLatitudeOption,
+                        adjustOption, hijriAdjustOption, hijriCalendarOption, dateOption, fromOption, toOption,
+                        hijriOption, eventsOption, countOption, batchOption });
     parser.addPositionalArgument(QStringLiteral("date"), QStringLiteral("Day, as --date."), QStringLiteral("[date]"));
 
     const auto error = [&problem](const QString &message) {
@@ -146,6 +213,20 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
         return error(badDate(dateText));
     options.last = options.first;
 
+    if (parser.isSet(hijriAdjustOption)) {
+        if (!boundedInt(parser.value(hijriAdjustOption), -2, 2, options.hijriAdjustDays))
+            return error(QStringLiteral("bad --hijri-adjust \"%1\" (-2 to 2)").arg(parser.value(hijriAdjustOption)));
+        options.hijriAdjustGiven = true;
+    }
+    if (parser.isSet(hijriCalendarOption)) {
+        const int calendar = pickName(parser.value(hijriCalendarOption), { "tabular", "umm-al-qura" });
+        if (calendar < 0)
+            return error(QStringLiteral("unknown --hijri-calendar \"%1\" (tabular or umm-al-qura)")
+                                 .arg(parser.value(hijriCalendarOption)));
+        options.hijriCalendar = HijriCalendarKind(calendar);
+        options.hijriCalendarGiven = true;
+    }
+
     if (parser.isSet(hijriOption)) {
         options.mode = ToolMode::Hijri;
         return OptionsResult::Run;
@@ -172,13 +253,39 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
             return error(QStringLiteral("--to is before --from"));
     }
 
-    if (!parseMethod(parser.value(methodOption), options.method))
+    options.methodGiven = parser.isSet(methodOption);
+    if (options.methodGiven && !parseMethod(parser.value(methodOption), options.method))
         return error(QStringLiteral("unknown method \"%1\"").arg(parser.value(methodOption)));
+    if (parser.isSet(asrOption)) {
+        const int school = pickName(parser.value(asrOption), { "standard", "hanafi" });
+        if (school < 0)
+            return error(QStringLiteral("unknown --asr \"%1\" (standard or hanafi)").arg(parser.value(asrOption)));
+        options.asrFactor = school + 1;
+        options.asrGiven = true;
+    }
+    if (parser.isSet(highLatitudeOption)) {
+        const int rule = pickName(parser.value(highLatitudeOption), { "middle", "seventh", "twilight", "angle-only" });
+        if (rule < 0)
+            return error(QStringLiteral("unknown --high-lat \"%1\" (middle, seventh, twilight or angle-only)")
+                                 .arg(parser.value(highLatitudeOption)));
+        options.highLatitudeRule = HighLatitudeRule(rule);
+        options.highLatitudeGiven = true;
+    }
+    if (parser.isSet(adjustOption)) {
+        if (!parseAdjustments(parser.value(adjustOption), options.adjustMinutes))
+            return error(QStringLiteral("bad --adjust \"%1\" (six minutes -30 to 30, or name=minutes)")
+                                 .arg(parser.value(adjustOption)));
+        options.adjustGiven = true;
+    }
 
     const bool byCity = parser.isSet(cityOption);
     const bool byPosition = parser.isSet(latOption) || parser.isSet(lonOption) || parser.isSet(offsetOption);
-    if (byCity == byPosition)
+    if (byCity && byPosition)
         return error(QStringLiteral("give either --city NAME or --lat, --lon and --offset"));
+    if (!byCity && !byPosition) {
+        options.stored = true;
+        return OptionsResult::Run;
+    }
     if (byCity) {
         options.city = parser.value(cityOption);
         return OptionsResult::Run;
@@ -199,8 +306,65 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     return OptionsResult::Run;
 }
 
+namespace {
+
+// The choices given on the command line over those the location has; storedUser holds the
+// user's own minutes already in it, which come after the method's.
+void applyChoices(const ToolOptions &options, PrayerLocation &location, const int (&storedUser)[PrayerTimeCount])
+{
+    if (options.methodGiven) {
+        PrayerLocation method = location;
+        PrayerMethods::apply(PrayerMethods::byNumber(options.method), method);
+        for (int time = 0; time < PrayerTimeCount; ++time)
+            method.adjustMinutes[time] += storedUser[time];
+        location = method;
+    }
+    if (options.asrGiven)
+        location.asrShadowFactor = options.asrFactor;
+    if (options.highLatitudeGiven)
+        location.highLatitudeRule = options.highLatitudeRule;
+    if (options.adjustGiven) {
+        for (int time = 0; time < PrayerTimeCount; ++time)
+            location.adjustMinutes[time] += options.adjustMinutes[time] - storedUser[time];
+    }
+    if (options.hijriAdjustGiven)
+        location.hijriAdjustDays = options.hijriAdjustDays;
+    if (options.hijriCalendarGiven)
+        location.hijriCalendar = options.hijriCalendar;
+}
+
+} // namespace
+
 bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &problem)
 {
+    if (options.stored) {
+        if (!ensureDeviceData()) {
+            problem = QStringLiteral("cannot install the device image into %1").arg(VynDevice::root());
+            return false;
+        }
+        PrayerLocation location = readStoredPrayerLocation();
+        if (!location.known) {
+            problem = QStringLiteral("the stored city \"%1\" is unknown").arg(location.city);
+            return false;
+        }
+        const AzaanSettings *settings = AzaanSettings::instance();
+        int storedUser[PrayerTimeCount];
+        for (int time = 0; time < PrayerTimeCount; ++time)
+            storedUser[time] = AzaanSettings::boundedNumber(settings->getAdjustment(time), -30, 30, 0);
+        applyChoices(options, location, storedUser);
+        const PrayerMethod &method = options.methodGiven ? PrayerMethods::byNumber(options.method)
+                                                         : PrayerMethods::fromStoredText(settings->getPrayerMethod());
+        result.location = location;
+        result.byCity = true;
+        result.zone = location.zone;
+        result.header = QStringLiteral("%1 (stored), method %2").arg(location.city, QLatin1String(method.name));
+        return true;
+    }
+
+    static const int noMinutes[PrayerTimeCount] = {};
+    ToolOptions choices = options;
+    // The method is already set below.
+    choices.methodGiven = false;
     const PrayerMethod &method = PrayerMethods::byNumber(options.method);
     PrayerTimeCalculator reader;
     reader.setMethod(QString::fromLatin1(method.name));
@@ -212,6 +376,7 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
                                 .arg(options.offset)
                                 .arg(QLatin1String(method.name));
         result.location = reader.location();
+        applyChoices(choices, result.location, noMinutes);
         return true;
     }
 
@@ -235,6 +400,7 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
     reader.setPosition(latitudeText, longitudeText);
     result.location = reader.location();
     result.location.city = options.city;
+    applyChoices(choices, result.location, noMinutes);
     result.byCity = true;
     result.zone = QTimeZone(info.zoneId.toUtf8());
     result.header = QStringLiteral("%1 (%2 %3), method %4")
@@ -250,4 +416,20 @@ double offsetOn(const ToolLocation &location, const QDate &date)
     const QDateTime noonAtGmt(date, QTime(12, 0), Qt::UTC);
     const int guess = location.zone.offsetFromUtc(noonAtGmt);
     return double(location.zone.offsetFromUtc(noonAtGmt.addSecs(-guess)));
+}
+
+void applyHijriOptions(const ToolOptions &options, IslamicCalendar &calendar)
+{
+    HijriCalendarKind kind = options.hijriCalendar;
+    int days = options.hijriAdjustDays;
+    // The stored choices only where the phone has a settings file; nothing is written for it.
+    if ((!options.hijriCalendarGiven || !options.hijriAdjustGiven)
+        && QFile::exists(VynDevice::hostPath(AzaanSettings::filePath()))) {
+        const AzaanSettings *settings = AzaanSettings::instance();
+        if (!options.hijriCalendarGiven)
+            kind = HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0));
+        if (!options.hijriAdjustGiven)
+            days = AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0);
+    }
+    calendar.setCalendar(kind, days);
 }

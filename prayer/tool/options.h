@@ -17,6 +17,20 @@ struct ToolOptions
     QDate last;
     int eventCount = 7;
     int method = 1;
+    // Each choice applies over the stored one only when given.
+    bool methodGiven = false;
+    int asrFactor = 1;
+    bool asrGiven = false;
+    HighLatitudeRule highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+    bool highLatitudeGiven = false;
+    int adjustMinutes[PrayerTimeCount] = { 0, 0, 0, 0, 0, 0 };
+    bool adjustGiven = false;
+    int hijriAdjustDays = 0;
+    bool hijriAdjustGiven = false;
+    HijriCalendarKind hijriCalendar = HijriCalendarKind::Tabular;
+    bool hijriCalendarGiven = false;
+    // Neither a city nor a position: the stored city and choices of the device root.
+    bool stored = false;
     QString city;
     QString latitudeText;
     QString longitudeText;
@@ -38,5 +52,8 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
 bool resolveLocation(const ToolOptions &options, ToolLocation &location, QString &problem);
 // The zone offset in seconds on a local date (the offset at that date's local noon).
 double offsetOn(const ToolLocation &location, const QDate &date);
+// The Hijri calendar and correction the options give, else the stored ones when a settings file
+// exists (nothing is written for it).
+void applyHijriOptions(const ToolOptions &options, IslamicCalendar &calendar);
 
 #endif

@@ -53,18 +53,20 @@ int printTimes(const ToolOptions &options, const ToolLocation &location)
     return Success;
 }
 
-int printHijri(const QDate &date)
+int printHijri(const ToolOptions &options, const QDate &date)
 {
-    const HijriDate hijri = IslamicCalendar::julianDayToHijri(
-            IslamicCalendar::gregorianToJulianDay(date.year(), date.month(), date.day()));
+    IslamicCalendar calendar;
+    applyHijriOptions(options, calendar);
+    const HijriDate hijri = calendar.hijriDateOf(date);
     out() << date.toString(Qt::ISODate) << ' ' << hijri.day << ' '
           << IslamicCalendar::hijriMonthName(hijri.month) << ' ' << hijri.year << Qt::endl;
     return Success;
 }
 
-int printEvents(const QDate &date, int count)
+int printEvents(const ToolOptions &options, const QDate &date, int count)
 {
-    const IslamicCalendar calendar;
+    IslamicCalendar calendar;
+    applyHijriOptions(options, calendar);
     GregorianDate current = GregorianDate::fromDate(date);
     for (int i = 0; i < count; ++i) {
         GregorianDate next;

@@ -13,7 +13,7 @@ QTextStream &err();
 int fail(const QString &message);
 
 int printTimes(const ToolOptions &options, const ToolLocation &location);
-int printHijri(const QDate &date);
-int printEvents(const QDate &date, int count);
+int printHijri(const ToolOptions &options, const QDate &date);
+int printEvents(const ToolOptions &options, const QDate &date, int count);
 
 #endif

@@ -16,6 +16,8 @@ private slots:
     void byCityInstallsTheImage();
     void hijri();
     void events();
+    void choices_data();
+    void choices();
     void badInput_data();
     void badInput();
 
@@ -102,6 +104,38 @@ void tst_PrayerTimes::events()
                                         "2024-07-17 Ashura\n"));
 }
 
+void tst_PrayerTimes::choices_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("line");
+
+    // Without a city or a position: the phone's stored city (a new phone: Abu Dhabi, method 1).
+    QTest::newRow("stored") << QStringList{ "--date", "2024-03-11" } << "2024-03-11 05:20 06:35 12:32 15:57 18:30 19:41 14400";
+    QTest::newRow("stored, Hanafi and Dhuhr +2") << QStringList{ "--date", "2024-03-11", "--asr", "hanafi", "--adjust", "dhuhr=2" }
+                                                  << "2024-03-11 05:20 06:35 12:34 16:50 18:30 19:41 14400";
+    QTest::newRow("six minutes") << QStringList{ "--date", "2024-03-11", "--adjust", "-1,0,0,0,0,1" }
+                                 << "2024-03-11 05:19 06:35 12:32 15:57 18:30 19:42 14400";
+    QTest::newRow("method by name") << QStringList{ "--lat", "51.30N", "--lon", "000.07W", "--offset", "3600", "--method",
+                                                    "moonsighting", "--asr", "hanafi", "--date", "2016-06-01" }
+                                    << "2016-06-01 02:55 04:49 13:04 18:31 21:12 22:23";
+    QTest::newRow("Hijri by Umm al-Qura") << QStringList{ "--hijri", "2024-03-11", "--hijri-calendar", "umm-al-qura" }
+                                          << "2024-03-11 1 Ramadan 1445";
+    QTest::newRow("Hijri a day earlier") << QStringList{ "--hijri", "2024-03-11", "--hijri-adjust", "-1" }
+                                         << "2024-03-11 29 Sha'ban 1445";
+}
+
+void tst_PrayerTimes::choices()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, line);
+    const Result result = run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QStringList lines;
+    for (const QString &text : result.out.split(QLatin1Char('\n')))
+        lines << text.simplified();
+    QVERIFY2(lines.contains(line), qPrintable(result.out + result.err));
+}
+
 void tst_PrayerTimes::badInput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -120,6 +154,14 @@ void tst_PrayerTimes::badInput_data()
     QTest::newRow("unknown method") << QStringList{ "--city", "Abu Dhabi", "--method", "16" } << QByteArray() << 1 << ""
                                     << "unknown method";
     QTest::newRow("bad count") << QStringList{ "--events", "--count", "-3" } << QByteArray() << 1 << "" << "bad --count";
+    QTest::newRow("unknown Asr school") << QStringList{ "--asr", "maliki" } << QByteArray() << 1 << "" << "unknown --asr";
+    QTest::newRow("unknown rule") << QStringList{ "--high-lat", "none" } << QByteArray() << 1 << "" << "unknown --high-lat";
+    QTest::newRow("adjustment past 30") << QStringList{ "--adjust", "dhuhr=31" } << QByteArray() << 1 << "" << "bad --adjust";
+    QTest::newRow("five adjustments") << QStringList{ "--adjust", "1,2,3,4,5" } << QByteArray() << 1 << "" << "bad --adjust";
+    QTest::newRow("Hijri correction of 3") << QStringList{ "--hijri", "--hijri-adjust", "3" } << QByteArray() << 1 << ""
+                                           << "bad --hijri-adjust";
+    QTest::newRow("unknown calendar") << QStringList{ "--hijri", "--hijri-calendar", "solar" } << QByteArray() << 1 << ""
+                                      << "unknown --hijri-calendar";
     QTest::newRow("reversed range") << QStringList{ "--city", "Abu Dhabi", "--from", "2024-03-02", "--to", "2024-03-01" }
                                     << QByteArray() << 1 << "" << "before";
     // A bad batch line is reported in place; the good ones still get their times.
