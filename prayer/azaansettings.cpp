@@ -157,3 +157,24 @@ int AzaanSettings::boundedNumber(const QString &text, int low, int high, int fal
     const int number = text.trimmed().toInt(&ok, 10);
     return ok && number >= low && number <= high ? number : fallback;
 }
+
+AzaanSettings::PrayerChoices AzaanSettings::prayerChoices() const
+{
+    const SETUP_SET_Manager manager(filePath(), true);
+    const QString settingsGroup = QString::fromLatin1(group);
+    const auto value = [&](const char *key, const char *defaultValue) {
+        QString text;
+        manager.getSettingInfo(settingsGroup, QString::fromLatin1(key), text, QString::fromLatin1(defaultValue));
+        return text;
+    };
+    PrayerChoices choices;
+    choices.city = value("HGM_HSA_CITY", "Abu Dhabi");
+    choices.method = value("HGM_HSA_PRAYER_METHOD", "1");
+    choices.asrMethod = value("HGM_HSA_ASR_METHOD", "0");
+    choices.highLatitudeRule = value("HGM_HSA_HIGH_LATITUDE", "0");
+    for (int time = 0; time < 6; ++time)
+        choices.adjustments[time] = value(adjustmentKeys[time], "0");
+    choices.hijriAdjust = value("HGM_HSA_HIJRI_ADJUST", "0");
+    choices.hijriCalendar = value("HGM_HSA_HIJRI_CALENDAR", "0");
+    return choices;
+}

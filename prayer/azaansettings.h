@@ -55,6 +55,19 @@ public:
     bool setHijriAdjust(const QString &value);
     bool setHijriCalendar(const QString &value);
 
+    // What the prayer times are computed from, read with one opening of the file.
+    struct PrayerChoices
+    {
+        QString city;
+        QString method;
+        QString asrMethod;
+        QString highLatitudeRule;
+        QString adjustments[6];
+        QString hijriAdjust;
+        QString hijriCalendar;
+    };
+    PrayerChoices prayerChoices() const;
+
     // A stored text read strictly as a whole number within [low, high]; anything else
     // (text, a number out of range) gives the fallback. The file is never rewritten for it.
     static int boundedNumber(const QString &text, int low, int high, int fallback);

@@ -11,8 +11,8 @@
 PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
 {
     PrayerLocation location;
-    const AzaanSettings *settings = AzaanSettings::instance();
-    location.city = settings->getCity();
+    const AzaanSettings::PrayerChoices stored = AzaanSettings::instance()->prayerChoices();
+    location.city = stored.city;
     location.zoneOffsetSeconds = fallbackOffsetSeconds;
 
     bool zoneKnown = false;
@@ -27,15 +27,15 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
         }
     }
 
-    const PrayerMethod &method = PrayerMethods::fromStoredText(settings->getPrayerMethod());
+    const PrayerMethod &method = PrayerMethods::fromStoredText(stored.method);
     PrayerMethods::apply(method, location);
     // Unknown or damaged values read as the defaults; the file stays as it is.
-    location.asrShadowFactor = AzaanSettings::boundedNumber(settings->getAsrMethod(), 0, 1, 0) == 1 ? 2 : 1;
-    location.highLatitudeRule = HighLatitudeRule(AzaanSettings::boundedNumber(settings->getHighLatitudeRule(), 0, 3, 0));
+    location.asrShadowFactor = AzaanSettings::boundedNumber(stored.asrMethod, 0, 1, 0) == 1 ? 2 : 1;
+    location.highLatitudeRule = HighLatitudeRule(AzaanSettings::boundedNumber(stored.highLatitudeRule, 0, 3, 0));
     for (int time = 0; time < PrayerTimeCount; ++time)
-        location.adjustMinutes[time] += AzaanSettings::boundedNumber(settings->getAdjustment(time), -30, 30, 0);
-    location.hijriAdjustDays = AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0);
-    location.hijriCalendar = HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0));
+        location.adjustMinutes[time] += AzaanSettings::boundedNumber(stored.adjustments[time], -30, 30, 0);
+    location.hijriAdjustDays = AzaanSettings::boundedNumber(stored.hijriAdjust, -2, 2, 0);
+    location.hijriCalendar = HijriCalendarKind(AzaanSettings::boundedNumber(stored.hijriCalendar, 0, 1, 0));
 
     CityTable table;
     CityRecord record;

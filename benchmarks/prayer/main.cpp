@@ -70,6 +70,34 @@ int main(int argc, char **argv)
         readSixTimes(calculator);
     });
 
+    // The same day with every choice a user can make set (Hanafi, seventh of the night, six
+    // adjustments, Umm al-Qura with a correction) against the plain path.
+    PrayerLocation plain;
+    plain.latitude = 24 + 28 / 60.0;
+    plain.longitude = 54 + 22 / 60.0;
+    plain.zoneOffsetSeconds = 14400;
+    PrayerLocation chosen = plain;
+    chosen.asrShadowFactor = 2;
+    chosen.highLatitudeRule = HighLatitudeRule::SeventhOfTheNight;
+    for (int time = 0; time < PrayerTimeCount; ++time)
+        chosen.adjustMinutes[time] = time - 3;
+    chosen.hijriCalendar = HijriCalendarKind::UmmAlQura;
+    chosen.hijriAdjustDays = 1;
+    PrayerLocation ummAlQurah = chosen;
+    ummAlQurah.fajrAngle = -18.5;
+    ummAlQurah.ishaaAngle = 0;
+    ummAlQurah.ramadanIshaaIntervalMinutes = 120;
+    const QDate day(2024, 3, 11);
+    report("day, no choices (computeDay)", 20000, [&](int i) {
+        sink = sink + PrayerTimeCalculator::computeDay(plain, day.addDays(i % 365)).dayMinutes[Asr];
+    });
+    report("day, every choice set (computeDay)", 20000, [&](int i) {
+        sink = sink + PrayerTimeCalculator::computeDay(chosen, day.addDays(i % 365)).dayMinutes[Asr];
+    });
+    report("day, Umm al-Qurah with Ramadan by ICU", 20000, [&](int i) {
+        sink = sink + PrayerTimeCalculator::computeDay(ummAlQurah, day.addDays(i % 365)).dayMinutes[Ishaa];
+    });
+
     const double firstDay = IslamicCalendar::gregorianToJulianDay(2024, 1, 1);
     report("Gregorian day to Hijri date", 1000000, [firstDay](int i) {
         const HijriDate date = IslamicCalendar::julianDayToHijri(firstDay + i % 36525);
