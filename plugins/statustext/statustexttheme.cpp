@@ -59,10 +59,12 @@ StatusTextTheme::Theme StatusTextTheme::read()
     return theme;
 }
 
-QRect StatusTextTheme::panelGeometry(const Theme &theme, int headerHeight)
+QRect StatusTextTheme::panelGeometry(const Theme &theme, int headerHeight, int screenWidth, bool rightToLeft)
 {
     const int fontHeight = QFontMetrics(theme.font).height();
-    return QRect(theme.layout.paddingLeft, headerHeight + theme.layout.spacingV1, panelWidth,
+    // A right-to-left screen is mirrored: the padding is kept from the right edge.
+    const int x = rightToLeft ? screenWidth - theme.layout.paddingLeft - panelWidth : theme.layout.paddingLeft;
+    return QRect(x, headerHeight + theme.layout.spacingV1, panelWidth,
                  theme.layout.spacingV2 + 2 * fontHeight + panelExtraHeight);
 }
 
