@@ -12,6 +12,7 @@
 #include <zdialogscript.h>
 #include <zjumpbox.h>
 #include <zlistbox.h>
+#include <zresource.h>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,6 +106,7 @@ private slots:
     void alertSoundExtensions();
     void screenAnswersKeysAfterAChooser();
     void cityFromTheScreensLoop();
+    void cityInDisplayLanguage();
 
 private:
     void store(const Values &values);
@@ -472,6 +474,21 @@ void tst_AZSettingWgt::cityFromTheScreensLoop()
     screen->show();
     QCOMPARE(pickerTitle, QStringLiteral("City"));
     QVERIFY(file().contains("HGM_HSA_CITY=Cairo\n"));
+}
+
+void tst_AZSettingWgt::cityInDisplayLanguage()
+{
+    store(allOn());
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
+    {
+        AZSettingWgt screen;
+        // The row names the city in the display language; the file keeps the English name.
+        QCOMPARE(value(screen.listBox(), City), QString::fromUtf8("أبوظبي"));
+    }
+    QVERIFY(file().contains("HGM_HSA_CITY=Abu Dhabi\n"));
+    ZResource::loadLanguage(QString());
+    AZSettingWgt screen;
+    QCOMPARE(value(screen.listBox(), City), QStringLiteral("Abu Dhabi"));
 }
 
 QTEST_MAIN(tst_AZSettingWgt)
