@@ -62,10 +62,10 @@ StatusTextTheme::Theme StatusTextTheme::read()
 QRect StatusTextTheme::panelGeometry(const Theme &theme, int headerHeight, int screenWidth, bool rightToLeft)
 {
     const int fontHeight = QFontMetrics(theme.font).height();
+    const QRect rect(theme.layout.paddingLeft, headerHeight + theme.layout.spacingV1, panelWidth,
+                     theme.layout.spacingV2 + 2 * fontHeight + panelExtraHeight);
     // A right-to-left screen is mirrored: the padding is kept from the right edge.
-    const int x = rightToLeft ? screenWidth - theme.layout.paddingLeft - panelWidth : theme.layout.paddingLeft;
-    return QRect(x, headerHeight + theme.layout.spacingV1, panelWidth,
-                 theme.layout.spacingV2 + 2 * fontHeight + panelExtraHeight);
+    return rightToLeft ? HomeScreenTheme::mirroredForRightToLeft(rect, screenWidth) : rect;
 }
 
 int StatusTextTheme::alignment(const Theme &theme, bool rightToLeft)
