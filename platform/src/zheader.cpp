@@ -7,6 +7,7 @@
 #include "zheadless.h"
 #include "zsystemclock.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -135,6 +136,14 @@ void ZHeader::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_minuteTimer->stop();
+}
+
+void ZHeader::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The time's digits and marker follow the language; the locale is set once its texts are in.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, &ZHeader::refresh);
 }
 
 void ZHeader::paintEvent(QPaintEvent *)

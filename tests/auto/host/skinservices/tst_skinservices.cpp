@@ -53,6 +53,7 @@ private slots:
     void header();
     void headerFollowsPhoneState_data();
     void headerFollowsPhoneState();
+    void headerFollowsLanguage();
     void languageCode_data();
     void languageCode();
     void rightToLeft_data();
@@ -301,6 +302,20 @@ void tst_SkinServices::headerFollowsPhoneState()
     QCOMPARE(header.operatorName(), operatorName);
     QCOMPARE(header.signalLevel(), signal);
     QCOMPARE(header.isCharging(), charging);
+}
+
+void tst_SkinServices::headerFollowsLanguage()
+{
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(17, 40, 30)));
+    ZHeader header(ZHeader::Standard, nullptr, "header");
+    QCOMPARE(header.timeText(), QStringLiteral("17:40"));
+    // Switched while running: the time takes the new locale's digits, as the clock beside it.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&header, &change);
+    QTRY_COMPARE(header.timeText(), QString::fromUtf8("١٧:٤٠"));
+    QLocale::setDefault(before);
 }
 
 void tst_SkinServices::languageCode_data()
