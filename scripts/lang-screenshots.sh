@@ -40,8 +40,7 @@ shot() {
     echo "$out/$lang-$name.png"
 }
 
-# The message and calendar rows follow at the view's first minute tick, 30 s in.
-VYN_HEADLESS_DELAY=31000 shot home "$bin/vyn-homescreen" --external-display
+VYN_HEADLESS_DELAY=2500 shot home "$bin/vyn-homescreen" --external-display
 VYN_HEADLESS_DELAY=1500 VYN_KEYS="F1" shot menu "$bin/vyn-homescreen"
 shot prayer-times "$bin/prayer_app"
 shot islamic-calendar "$bin/prayer_app" event

@@ -43,3 +43,6 @@ shot statustext-marquee '' \
     '$ctl phone cb "Weather alert: heavy rain and strong winds expected over the northern districts tonight"'
 shot statustext-rtl-stk "flags 482=1; mkdir -p \$VYN_DEVICE_ROOT/tmp; printf '[SYS_SYSTEM_SET]\nLanguageType=ar\n' > \$VYN_DEVICE_ROOT/tmp/vyn_system.cfg" \
     "\$ctl phone stk 'خدمات الشبكة' --icon 1 --icon-file '$PWD/docs/screenshots/stk-icon.png'"
+# Arabic: the panel at the right edge, a long broadcast scrolled from its start rightwards.
+shot statustext-rtl-marquee "mkdir -p \$VYN_DEVICE_ROOT/tmp; printf '[SYS_SYSTEM_SET]\nLanguageType=ar\n' > \$VYN_DEVICE_ROOT/tmp/vyn_system.cfg" \
+    "\$ctl phone cb 'تنبيه الطقس: أمطار غزيرة ورياح قوية متوقعة فوق المناطق الشمالية الليلة'"

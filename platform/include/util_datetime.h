@@ -8,7 +8,9 @@
 // Dates and times in the user's formats, kept in "/setup/vyn_datetime.cfg", group "DateTime":
 // "TimeFormat" is "12" or "24" and "DateFormat" one of the choices of the date settings
 // (see dateFormatChoices). A missing or unknown value gives the locale's format. The file is
-// read at every call, so a format change shows at the next redraw.
+// read at every call, so a format change shows at the next redraw. Times and dates are
+// written in one digit style, the display locale's (QLocale's default): Arabic-Indic digits
+// in Arabic, Latin ones in English, on every screen.
 class UTIL_DateTime
 {
 public:
@@ -21,6 +23,9 @@ public:
     static QString dateToString(const QDate &date, int accuracy = 0);
     static QString toString(const QDate &date);
     static QString toString(const QTime &time);
+    // The text with its Latin digits written in the locale's digits; for numbers shown beside
+    // times and dates (counts, offsets).
+    static QString localeDigits(const QString &text);
 
     // True when the user chose the 12-hour format.
     static bool getTimeFormat();

@@ -10,6 +10,10 @@ int UTIL_GetSpnDisplayedStatus();
 // has no terminating zero. 0 on success.
 int UTIL_GetServiceName(char *buffer);
 int UTIL_GetOrgSpnName(char *buffer);
+// The same for the home-zone text and the Wi-Fi profile name (empty when there is none), so a
+// listener started late reads what its signals told the others.
+int UTIL_GetHomeZoneName(char *buffer);
+int UTIL_GetWifiProfileName(char *buffer);
 int UTIL_GetBatteryStatus();
 int UTIL_GetLowBatteryStatus();
 int UTIL_GetChargeStatus();

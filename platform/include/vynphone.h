@@ -23,10 +23,13 @@ struct VynPhoneState
     int signal = 4;                          // bars, 0 to 5
     int operatorLogo = 0;
 
-    int batteryStatus = 0;                   // TAPI_BATTERY_STATUS_E
+    // The battery and the charger are set apart; the phone library's battery status joins
+    // them (tapiBatteryStatus).
+    int batteryStatus = 0;                   // the battery's own: 0 normal, 3 invalid
     int batteryLevel = 3;                    // 0 to 4
     int lowBattery = 0;
-    int chargerStatus = 0;                   // TAPI_CHARGER_STATUS_E
+    int chargerStatus = 0;                   // TAPI_CHARGER_STATUS_E: plugged in or not
+    int chargingStatus = 0;                  // what the charger does: 0 idle, 1 unable, 2 charging
     int chargeCompleted = 0;
 
     int callBarring = 0;
@@ -42,6 +45,13 @@ struct VynPhoneState
     QString chargeType = QStringLiteral("0"); // 0 units, 1 currency; "fail": the query fails
     QString priceUnit = QStringLiteral("EUR");
     bool priceUnitFails = false;
+
+    // TAPI_BATTERY_STATUS_E: an invalid battery first, then what a plugged-in charger does.
+    int tapiBatteryStatus() const;
+    // The charging bolt: plugged in, charging and not yet full.
+    bool isCharging() const;
+    // Registered on a network with the radio on: the only state with an operator to name.
+    bool isRegistered() const;
 
     bool operator==(const VynPhoneState &other) const;
     bool operator!=(const VynPhoneState &other) const { return !(*this == other); }

@@ -8,8 +8,9 @@
 class QTimer;
 
 // The status header at the top of the screen: signal strength, operator name, time and
-// battery. The phone state comes from "/tmp/vyn_phone.cfg" (group "Network": "OperatorName",
-// "Signal" 0 to 5; group "Battery": "Level" 0 to 4, "Charging"), the time from ZSystemClock.
+// battery. The phone state is VynPhone's, the one the status lines follow: the operator only
+// while registered, no bars while the radio is off, searching or without service. The time
+// comes from ZSystemClock.
 // The standard header reads them again on the phone's change notice and when the clock or
 // its format is set, not only at each minute.
 class ZHeader : public QWidget
@@ -44,6 +45,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void scheduleMinute();

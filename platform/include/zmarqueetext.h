@@ -18,7 +18,9 @@ class QWidget;
 //
 // Scrolling model: after start, every timer tick calls advance(). The text waits startDelay
 // ms, moves step pixels a tick until its end shows, waits endDelay ms, then starts over when
-// looping. A text that fits never scrolls and no timer runs for it.
+// looping. A text that fits never scrolls and no timer runs for it. A pause costs one timer
+// wake-up, not one per tick, and nothing wakes while the text is hidden. A right-to-left text
+// shows its start at the right and moves right, the way it reads.
 class ZMarqueeText : public QObject
 {
     Q_OBJECT
@@ -35,13 +37,21 @@ public:
     QFont font() const;
     void setText(const QString &text);
     QString text() const;
+    // A hidden text draws nothing, does not scroll and is left out of the headless dump.
+    void setVisible(bool visible);
+    bool isVisible() const;
+
+    // The speed the home screen scrolls at, about 33 pixels a second: a 600-pixel broadcast
+    // passes in under 20 s, at 17 wake-ups a second.
+    static constexpr int ReadableStep = 2;
+    static constexpr int ReadableInterval = 60;
 
     // step pixels per tick, interval ms per tick, pauses in ms at both ends, loop or stop.
     void start(int step, int interval, int startDelay, int endDelay, bool loop);
     void stop();
     bool isStarted() const;
     bool isScrolling() const;   // the timer runs
-    int offset() const;         // pixels the text has moved left
+    int offset() const;         // pixels the text has moved (right for a right-to-left text)
     int maximumOffset() const;  // 0 when the text fits
     bool fits() const;
     // One tick of the model; true when the offset changed.
@@ -59,6 +69,8 @@ public:
 
 private:
     void restartScrolling();
+    void scheduleNextWakeUp();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void updateDumpText();
     void tick();
     QString elided(const QString &ellipsis, int width) const;
@@ -72,6 +84,7 @@ private:
     QFont m_font;
     QString m_text;
     bool m_started = false;
+    bool m_visible = true;
     int m_step = 1;
     int m_interval = 200;
     int m_startDelay = 1000;

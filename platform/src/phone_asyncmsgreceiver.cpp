@@ -69,8 +69,8 @@ void PHONE_AsyncMsgReceiver::refresh()
         emit signalOperatorLogo(true);
     if (now.homeZone != was.homeZone)
         emit signalHomeZoneName(now.homeZone);
-    if (now.batteryStatus != was.batteryStatus)
-        emit signalBatteryStatus(TAPI_BATTERY_STATUS_E(now.batteryStatus));
+    if (now.tapiBatteryStatus() != was.tapiBatteryStatus())
+        emit signalBatteryStatus(TAPI_BATTERY_STATUS_E(now.tapiBatteryStatus()));
     if (now.lowBattery != was.lowBattery) {
         if (now.lowBattery == 1)
             emit signalLowBattery();

@@ -80,6 +80,8 @@ QString UTIL_DateTime::timeToString(const QTime &time, int accuracy)
     QString text = QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(time.minute(), 2, 10, QLatin1Char('0'));
     if (withSeconds)
         text += QStringLiteral(":%1").arg(time.second(), 2, 10, QLatin1Char('0'));
+    // The digits as the date beside it writes them.
+    text = localeDigits(text);
     if (!marker.isEmpty())
         text += QLatin1Char(' ') + marker;
     return text;
@@ -94,6 +96,20 @@ QString UTIL_DateTime::dateToString(const QDate &date, int accuracy)
     if (accuracy == 1)
         return locale.toString(date, QLocale::LongFormat);
     return locale.toString(date, dateFormat());
+}
+
+QString UTIL_DateTime::localeDigits(const QString &text)
+{
+    const QString zero = QLocale().zeroDigit();
+    // Every digit system Qt knows in one UTF-16 unit runs zero to nine in a row.
+    if (zero.size() != 1 || zero.at(0) == QLatin1Char('0'))
+        return text;
+    QString result = text;
+    for (QChar &c : result) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            c = QChar(zero.at(0).unicode() + (c.unicode() - '0'));
+    }
+    return result;
 }
 
 QString UTIL_DateTime::toString(const QDate &date)

@@ -52,9 +52,25 @@ int UTIL_GetOrgSpnName(char *buffer)
     return 0;
 }
 
+int UTIL_GetHomeZoneName(char *buffer)
+{
+    if (!buffer)
+        return 1;
+    fillBuffer(buffer, UTIL_PROVIDER_NAME_SIZE, VynPhone::state().homeZone.toUtf8());
+    return 0;
+}
+
+int UTIL_GetWifiProfileName(char *buffer)
+{
+    if (!buffer)
+        return 1;
+    fillBuffer(buffer, UTIL_PROVIDER_NAME_SIZE, VynPhone::state().wifiProfile.toUtf8());
+    return 0;
+}
+
 int UTIL_GetBatteryStatus()
 {
-    return VynPhone::state().batteryStatus;
+    return VynPhone::state().tapiBatteryStatus();
 }
 
 int UTIL_GetLowBatteryStatus()

@@ -209,11 +209,10 @@ bool writeCharger(const QString &value, SETUP_SET_Manager &file)
         status = 1;
     else
         return false;
+    // The battery's own status ("Status") is the battery field's: a charger never changes it.
     file.setSettingInfo(batteryGroup, QStringLiteral("Charger"), charger);
     file.setSettingInfo(batteryGroup, QStringLiteral("ChargeComplete"), complete);
-    file.setSettingInfo(batteryGroup, QStringLiteral("Status"), status);
-    // The status header draws its bolt from this one.
-    file.setSettingInfo(batteryGroup, QStringLiteral("Charging"), status == 2);
+    file.setSettingInfo(batteryGroup, QStringLiteral("ChargeState"), status);
     return true;
 }
 
@@ -310,13 +309,33 @@ bool setAutoAnswer(const QString &value, QString *error)
 
 } // namespace
 
+int VynPhoneState::tapiBatteryStatus() const
+{
+    if (batteryStatus == 3)
+        return batteryStatus;
+    if (chargerStatus != 0 && chargingStatus != 0)
+        return chargingStatus;
+    return batteryStatus;
+}
+
+bool VynPhoneState::isCharging() const
+{
+    return chargerStatus != 0 && chargingStatus == 2 && chargeCompleted == 0;
+}
+
+bool VynPhoneState::isRegistered() const
+{
+    return !airplaneMode && rfMode != 1 && networkStatus == 3;
+}
+
 bool VynPhoneState::operator==(const VynPhoneState &o) const
 {
     return airplaneMode == o.airplaneMode && rfMode == o.rfMode && networkStatus == o.networkStatus
             && serviceName == o.serviceName && spnName == o.spnName && spnDisplay == o.spnDisplay
             && serviceAvailable == o.serviceAvailable && homeZone == o.homeZone && signal == o.signal
             && operatorLogo == o.operatorLogo && batteryStatus == o.batteryStatus && batteryLevel == o.batteryLevel
-            && lowBattery == o.lowBattery && chargerStatus == o.chargerStatus && chargeCompleted == o.chargeCompleted
+            && lowBattery == o.lowBattery && chargerStatus == o.chargerStatus && chargingStatus == o.chargingStatus
+            && chargeCompleted == o.chargeCompleted
             && callBarring == o.callBarring && callForward == o.callForward && gprsAttached == o.gprsAttached
             && gprsActivated == o.gprsActivated && wifiCamp == o.wifiCamp && wifiProfile == o.wifiProfile
             && activePort == o.activePort && alertStyle == o.alertStyle && chargeType == o.chargeType
@@ -352,6 +371,7 @@ VynPhoneState VynPhone::readState()
     s.batteryLevel = readInt(file, batteryGroup, QStringLiteral("Level"), d.batteryLevel);
     s.lowBattery = readInt(file, batteryGroup, QStringLiteral("Low"), d.lowBattery);
     s.chargerStatus = readInt(file, batteryGroup, QStringLiteral("Charger"), d.chargerStatus);
+    s.chargingStatus = readInt(file, batteryGroup, QStringLiteral("ChargeState"), d.chargingStatus);
     s.chargeCompleted = readInt(file, batteryGroup, QStringLiteral("ChargeComplete"), d.chargeCompleted);
     s.callBarring = readInt(file, phoneGroup, QStringLiteral("CallBarring"), d.callBarring);
     s.callForward = readBool(file, phoneGroup, QStringLiteral("CallForward"), d.callForward);

@@ -3,11 +3,11 @@
 #include "vynchannels.h"
 #include "vynphone.h"
 #include "util_datetime.h"
-#include "zconfig.h"
 #include "zglobal.h"
 #include "zheadless.h"
 #include "zsystemclock.h"
 
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -94,16 +94,26 @@ QSize ZHeader::sizeHint() const
 
 void ZHeader::refresh()
 {
-    const ZConfig phone(QStringLiteral("/tmp/vyn_phone.cfg"), true);
-    m_operatorName = phone.readEntry(QStringLiteral("Network"), QStringLiteral("OperatorName"),
-                                     QStringLiteral("Vyn Mobile"))
-                             .simplified()
-                             .left(40);
-    m_signal = qBound(0, phone.readNumEntry(QStringLiteral("Network"), QStringLiteral("Signal"), 4), maximumSignal);
-    m_battery = qBound(0, phone.readNumEntry(QStringLiteral("Battery"), QStringLiteral("Level"), 3), maximumBattery);
-    m_charging = phone.readBoolEntry(QStringLiteral("Battery"), QStringLiteral("Charging"), false);
+    // The same phone state the status lines follow: no operator and no bars while the radio
+    // is off, the phone searches or has no service.
+    const VynPhoneState phone = VynPhone::state();
+    if (phone.isRegistered()) {
+        const QString name = phone.spnDisplay != 0 || phone.spnName.trimmed().isEmpty() ? phone.serviceName
+                                                                                          : phone.spnName;
+        m_operatorName = name.simplified().left(40);
+    } else {
+        m_operatorName.clear();
+    }
+    const bool noSignal = phone.airplaneMode || phone.rfMode == 1 || phone.networkStatus == 0
+            || phone.networkStatus == 1 || phone.networkStatus == 4;
+    m_signal = noSignal ? 0 : qBound(0, phone.signal, maximumSignal);
+    m_battery = qBound(0, phone.batteryLevel, maximumBattery);
+    m_charging = phone.isCharging();
     m_time = UTIL_DateTime::timeToString(ZSystemClock::currentDateTime().time(), 0);
-    ZHeadless::setDumpText(this, QStringList { m_operatorName, m_time });
+    QStringList dump;
+    if (!m_operatorName.isEmpty())
+        dump << m_operatorName;
+    ZHeadless::setDumpText(this, dump << m_time);
     update();
     if (isVisible())
         scheduleMinute();
@@ -126,6 +136,14 @@ void ZHeader::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     m_minuteTimer->stop();
+}
+
+void ZHeader::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The time's digits and marker follow the language; the locale is set once its texts are in.
+    if (event->type() == QEvent::LanguageChange)
+        QTimer::singleShot(0, this, &ZHeader::refresh);
 }
 
 void ZHeader::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "zmarqueetext.h"
 #include "zheadless.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTimer>
@@ -33,8 +34,12 @@ void ZMarqueeText::setParent(QWidget *parent)
     if (m_parent == parent)
         return;
     delete m_dumpProxy.data();
+    if (m_parent)
+        m_parent->removeEventFilter(this);
     m_parent = parent;
     if (parent) {
+        // Scrolling sleeps while the widget is hidden and wakes when it shows again.
+        parent->installEventFilter(this);
         m_dumpProxy = new QObject(parent);
         m_dumpProxy->setObjectName(QStringLiteral("ZMarqueeText"));
     }
@@ -85,6 +90,20 @@ void ZMarqueeText::setText(const QString &text)
 QString ZMarqueeText::text() const
 {
     return m_text;
+}
+
+void ZMarqueeText::setVisible(bool visible)
+{
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    updateDumpText();
+    restartScrolling();
+}
+
+bool ZMarqueeText::isVisible() const
+{
+    return m_visible;
 }
 
 void ZMarqueeText::start(int step, int interval, int startDelay, int endDelay, bool loop)
@@ -138,7 +157,7 @@ bool ZMarqueeText::fits() const
 bool ZMarqueeText::advance()
 {
     const int maximum = maximumOffset();
-    if (!m_started || maximum == 0) {
+    if (!m_started || !m_visible || maximum == 0) {
         m_timer->stop();
         const bool changed = m_offset != 0;
         m_offset = 0;
@@ -167,7 +186,7 @@ bool ZMarqueeText::advance()
 void ZMarqueeText::paint(QPainter *painter, int alignment, const QString &ellipsis, const QRect *clip,
                          bool outline, const QColor &outlineColor, int outlineWidth)
 {
-    if (!painter || !painter->isActive() || m_geometry.isEmpty() || m_text.isEmpty())
+    if (!m_visible || !painter || !painter->isActive() || m_geometry.isEmpty() || m_text.isEmpty())
         return;
     QRect area = m_geometry;
     if (clip)
@@ -185,9 +204,12 @@ void ZMarqueeText::paint(QPainter *painter, int alignment, const QString &ellips
     Qt::Alignment flags = align;
     if (!fits()) {
         if (m_started && m_offset > 0) {
-            // Scrolling: the whole text, moved left, cut by the clip.
-            textRect = QRect(m_geometry.x() - m_offset, m_geometry.y(),
-                             QFontMetrics(m_font).horizontalAdvance(m_text), m_geometry.height());
+            // Scrolling: the whole text, cut by the clip. A left-to-right text starts at the
+            // left and moves left; a right-to-left one starts at the right and moves right.
+            const int width = QFontMetrics(m_font).horizontalAdvance(m_text);
+            const int x = m_text.isRightToLeft() ? m_geometry.x() + m_geometry.width() - width + m_offset
+                                                 : m_geometry.x() - m_offset;
+            textRect = QRect(x, m_geometry.y(), width, m_geometry.height());
             flags = Qt::AlignAbsolute | Qt::AlignLeft | (align & Qt::AlignVertical_Mask);
         } else {
             shown = elided(ellipsis, m_geometry.width());
@@ -234,25 +256,49 @@ void ZMarqueeText::restartScrolling()
 {
     m_offset = 0;
     m_pause = ticksFor(m_startDelay);
-    if (m_started && !fits())
-        m_timer->start();
+    if (m_started && m_visible && !fits())
+        scheduleNextWakeUp();
     else
         m_timer->stop();
 }
 
+void ZMarqueeText::scheduleNextWakeUp()
+{
+    // A whole pause is one wake-up; a step is one more.
+    m_timer->start(m_pause > 0 ? m_pause * m_interval : m_interval);
+}
+
+bool ZMarqueeText::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_parent && event->type() == QEvent::Show && m_started && m_visible && !m_timer->isActive()
+        && !fits())
+        scheduleNextWakeUp();
+    return QObject::eventFilter(watched, event);
+}
+
 void ZMarqueeText::updateDumpText()
 {
-    ZHeadless::setDumpText(this, m_text);
+    // The dump lists what the screen shows: nothing for a hidden text.
+    const QString shown = m_visible ? m_text : QString();
+    ZHeadless::setDumpText(this, shown);
     if (m_dumpProxy)
-        ZHeadless::setDumpText(m_dumpProxy.data(), m_text);
+        ZHeadless::setDumpText(m_dumpProxy.data(), shown);
 }
 
 void ZMarqueeText::tick()
 {
-    // Nothing to see while the widget is hidden; the model resumes where it stood.
-    if (m_parent && !m_parent->isVisible())
+    // Nothing to see while the widget is hidden: sleep until it shows, then resume where it
+    // stood.
+    if (m_parent && !m_parent->isVisible()) {
+        m_timer->stop();
         return;
-    if (advance() && m_parent)
+    }
+    // This wake-up ends any pause: the pause was slept through in one.
+    m_pause = 0;
+    const bool changed = advance();
+    if (m_timer->isActive())
+        scheduleNextWakeUp();
+    if (changed && m_parent)
         m_parent->update(m_geometry);
 }
 

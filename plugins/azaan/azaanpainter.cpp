@@ -15,6 +15,7 @@ void AzaanPainter::layoutRows(QWidget *container, const AzaanRowModel &model, ZM
 {
     int top = container->height();
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
+        rows[row].setVisible(model.isVisible(row));
         if (!model.isVisible(row))
             continue;
         top -= theme.rowPitch();
@@ -61,6 +62,7 @@ void AzaanPainter::paint(QPixmap &buffer, QWidget *container, const AzaanRowMode
     const QPen textPen(QColor(QRgb(theme.fontInfo.color)), 0, Qt::SolidLine);
     y = height - 1;
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
+        rows[row].setVisible(model.isVisible(row));
         if (!model.isVisible(row))
             continue;
         y -= pitch;

@@ -82,14 +82,17 @@ QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes
 
 QString AzaanRowModel::messageText(int unread)
 {
+    // Counts in the digits the times and dates of the same panel use.
     if (unread == 1)
-        return AZAAN_TEXT("TXT_RID_LIST_A_1_NEW_MESSAGE", "1 New Message");
-    return AZAAN_TEXT("FMT_RID_LIST_A_1_NEW_MESSAGES", "%1 New Messages").arg(unread);
+        return UTIL_DateTime::localeDigits(AZAAN_TEXT("TXT_RID_LIST_A_1_NEW_MESSAGE", "1 New Message"));
+    return AZAAN_TEXT("FMT_RID_LIST_A_1_NEW_MESSAGES", "%1 New Messages")
+            .arg(UTIL_DateTime::localeDigits(QString::number(unread)));
 }
 
 QString AzaanRowModel::emptyCalendarText()
 {
-    return AZAAN_TEXT("FMT_RID_LIST_A_1_CALENDAR_EVENTS", "%1 calendar events").arg(0);
+    return AZAAN_TEXT("FMT_RID_LIST_A_1_CALENDAR_EVENTS", "%1 calendar events")
+            .arg(UTIL_DateTime::localeDigits(QStringLiteral("0")));
 }
 
 QString AzaanRowModel::calendarText(const QTime &start, const QTime &end, const QString &subject)

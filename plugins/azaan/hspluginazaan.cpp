@@ -126,7 +126,7 @@ void HSPluginAzaan::activate()
     buffer = QPixmap(widget->size());
 
     for (ZMarqueeText &row : rows)
-        row.start(1, 200, 1000, 1000, true);
+        row.start(ZMarqueeText::ReadableStep, ZMarqueeText::ReadableInterval, 1000, 1000, true);
 
     calculator = PrayerTimeCalculator();
     calculator.loadSettings();
@@ -164,10 +164,10 @@ void HSPluginAzaan::activate()
 
     setRowText(AzaanRowModel::MediaRow, AzaanRowModel::mediaText());
 
-    // Counts of messages and calendar entries follow at the first minute tick.
+    // Every row is filled now: a count of 0 until the first minute tick would be wrong.
     updateVisibility();
-    setRowText(AzaanRowModel::MessageRow, AzaanRowModel::messageText(0));
-    setRowText(AzaanRowModel::CalendarRow, AzaanRowModel::emptyCalendarText());
+    updateMessageRow();
+    updateCalendarRow();
     updatePrayerRow();
     updateEventRow();
     layoutRows();

@@ -95,7 +95,8 @@ IdleFontInfo ClockLayout::boxFontInfo()
 QSize ClockLayout::boxSize(const QFont &font, bool showMarker)
 {
     const QFontMetrics metrics(font);
-    const QString digits = QStringLiteral("00:00");
+    // Measured in the digits the formatter writes.
+    const QString digits = UTIL_DateTime::localeDigits(QStringLiteral("00:00"));
     int width = metrics.horizontalAdvance(digits);
     if (showMarker) {
         // Measured as the formatter writes the time, marker after a space, so it is never cut.

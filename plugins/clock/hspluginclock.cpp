@@ -137,7 +137,10 @@ QRect HSPluginClock::clockLayoutRect(const QRect &area)
         site->listPlugins(names);
         placement.lifted = names.contains(QStringLiteral("Screen3")) || names.contains(QStringLiteral("IdleMusicPlayer"));
     }
-    return ClockLayout::layoutRect(placement);
+    // The theme's corners are the reading side's: a right-to-left screen is mirrored.
+    const QRect rect = ClockLayout::layoutRect(placement);
+    return HomeScreenTheme::isRightToLeft() ? HomeScreenTheme::mirroredForRightToLeft(rect, placement.screen.width())
+                                            : rect;
 }
 
 QRect HSPluginClock::geometry(const QRect &area)

@@ -140,3 +140,10 @@ bool HomeScreenTheme::isRightToLeft(LanguageCodeFunction lookup)
 {
     return UTIL_Language::isRtlLanguage(languageCode(lookup));
 }
+
+QRect HomeScreenTheme::mirroredForRightToLeft(const QRect &rect, int screenWidth)
+{
+    if (rect.isEmpty())
+        return rect;
+    return QRect(screenWidth - rect.x() - rect.width(), rect.y(), rect.width(), rect.height());
+}

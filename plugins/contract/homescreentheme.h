@@ -4,6 +4,7 @@
 #include <zfontinfo.h>
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
 // The "Idle" group of the home-screen theme, in pixels. The initial values are the ones the
@@ -92,6 +93,9 @@ public:
     // else "en-us". The lookup is a parameter so a failing platform can be stood in for.
     static QString languageCode(LanguageCodeFunction lookup = nullptr);
     static bool isRightToLeft(LanguageCodeFunction lookup = nullptr);
+    // A plugin's rectangle on a right-to-left screen: mirrored across a screen `screenWidth`
+    // wide, so the corners the theme names follow the reading side. An empty one stays.
+    static QRect mirroredForRightToLeft(const QRect &rect, int screenWidth);
 };
 
 #endif

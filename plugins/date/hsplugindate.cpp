@@ -130,7 +130,10 @@ QRect HSPluginDate::layoutRect()
         site->listPlugins(names);
         placement.liftingPlugins = int(names.count(QStringLiteral("Screen3")) + names.count(QStringLiteral("IdleMusicPlayer")));
     }
-    return DateLayout::layoutRect(placement);
+    // The theme's corners are the reading side's: a right-to-left screen is mirrored.
+    const QRect rect = DateLayout::layoutRect(placement);
+    return HomeScreenTheme::isRightToLeft() ? HomeScreenTheme::mirroredForRightToLeft(rect, ZGlobal::screenWidth())
+                                            : rect;
 }
 
 QRect HSPluginDate::geometry(const QRect &)

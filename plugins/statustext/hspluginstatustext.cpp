@@ -108,7 +108,9 @@ int HSPluginStatusText::keyEvent(int &, int)
 QRect HSPluginStatusText::geometry(const QRect &)
 {
     theme = StatusTextTheme::read();
-    const QRect rect = StatusTextTheme::panelGeometry(theme, ZHeader::headerSize(ZHeader::Standard).height());
+    const QSize header = ZHeader::headerSize(ZHeader::Standard);
+    const QRect rect = StatusTextTheme::panelGeometry(theme, header.height(), header.width(),
+                                                      HomeScreenTheme::isRightToLeft());
     if (shownOnce) {
         buffer = QPixmap(rect.size());
         layoutPending = true;

@@ -11,9 +11,11 @@
 #include <util_phone.h>
 #include <vynchannels.h>
 #include <zresource.h>
+#include <zsystemclock.h>
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QTimer>
 
 #include <cstdlib>
 #include <cstring>
@@ -94,7 +96,14 @@ bool readString(QDataStream &stream, QString *text)
 
 StatusTextInfoEngine::StatusTextInfoEngine(QObject *parent)
     : QObject(parent)
+    , cellBroadcastTimer(new QTimer(this))
 {
+    cellBroadcastTimer->setSingleShot(true);
+    connect(cellBroadcastTimer, &QTimer::timeout, this, [this] {
+        if (!state.cellBroadcastText.isEmpty())
+            refreshLineTwo();
+    });
+
     bool flag = false;
     SETUP_Utility::getFlexBit(stkIconFlag, flag);
     state.stkIconInPayload = flag;
@@ -140,6 +149,11 @@ StatusTextInfoEngine::StatusTextInfoEngine(QObject *parent)
     state.tapiSource = HS_IDLE_Frame::pTapi;
     if (state.tapiSource)
         connect(state.tapiSource, &TAPI_Client::TAPI_SendEvent, this, &StatusTextInfoEngine::slotProcessTAPIEvent);
+
+    // What the phone's signals said before this engine listened: a home screen started again
+    // shows them at once, not only at their next change.
+    state.homeZoneText = queryName(UTIL_GetHomeZoneName);
+    state.wifiProfileName = queryName(UTIL_GetWifiProfileName);
 
     loadOperatorLogo();
     updateLineOne();
@@ -231,9 +245,27 @@ bool StatusTextInfoEngine::lineTwoAlerts()
     return true;
 }
 
+void StatusTextInfoEngine::expireCellBroadcast()
+{
+    cellBroadcastTimer->stop();
+    if (state.cellBroadcastText.isEmpty())
+        return;
+    const qint64 now = ZSystemClock::currentSecsSinceEpoch();
+    // A clock set back makes the broadcast young again rather than keeping it for ever.
+    if (now < state.cellBroadcastSince)
+        state.cellBroadcastSince = now;
+    const qint64 age = now - state.cellBroadcastSince;
+    if (age >= CellBroadcastSeconds) {
+        state.cellBroadcastText = QString();
+        return;
+    }
+    cellBroadcastTimer->start(int(CellBroadcastSeconds - age) * 1000);
+}
+
 void StatusTextInfoEngine::updateLineTwo()
 {
     state.lineTwo = QString();
+    expireCellBroadcast();
     const int batteryStatus = UTIL_GetBatteryStatus();
     if (lineTwoAlerts())
         return;
@@ -293,8 +325,9 @@ void StatusTextInfoEngine::refreshLineOne()
 
 void StatusTextInfoEngine::refreshLineTwo()
 {
-    state.stkIconShown = false;
     updateLineTwo();
+    // The toolkit's icon goes with its text: it stays while line two shows that text.
+    state.stkIconShown = state.stkIconWanted && !state.stkIdleText.isEmpty() && state.lineTwo == state.stkIdleText;
     emit sigLineTwoTextChanged();
 }
 
@@ -447,6 +480,7 @@ void StatusTextInfoEngine::stkIdleText(const QByteArray &data)
         return;
     if (count == 0) {
         state.stkIdleText = QStringLiteral("");
+        state.stkIconWanted = false;
         refreshLineTwo();
         return;
     }
@@ -456,6 +490,7 @@ void StatusTextInfoEngine::stkIdleText(const QByteArray &data)
         return;
     state.stkIdleText = text;
     state.stkIconShown = false;
+    state.stkIconWanted = false;
     // Whether the icon byte is there is the build's choice; a payload that stops early has none.
     quint8 icon = 0;
     if (state.stkIconInPayload) {
@@ -472,6 +507,7 @@ void StatusTextInfoEngine::stkIdleText(const QByteArray &data)
     state.stkIconQualifier = stream.status() == QDataStream::Ok ? qualifier : 0;
     if (state.stkIconQualifier == 1)
         updateLineTwo();
+    state.stkIconWanted = true;
     state.stkIconShown = true;
     emit sigShowStkIdleIcon();
 }
@@ -485,7 +521,9 @@ void StatusTextInfoEngine::slotIdleText(const QCString &message, const QByteArra
         QString text;
         if (!readString(stream, &text))
             return;
+        // A new broadcast replaces the last one and starts its time afresh.
         state.cellBroadcastText = text;
+        state.cellBroadcastSince = ZSystemClock::currentSecsSinceEpoch();
         refreshLineTwo();
     } else if (message == VynMessage::StkIdleText) {
         stkIdleText(data);

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QTimer;
 class SETUP_SET_Manager;
 class TAPI_Client;
 
@@ -32,6 +33,8 @@ public:
 
     // The marker in front of a network name in line one.
     static const char *const NetworkNameMarker;
+    // A cell broadcast stays until another replaces it or this many seconds have passed.
+    static constexpr int CellBroadcastSeconds = 30 * 60;
 
 signals:
     void sigLineOneTextChanged();
@@ -76,6 +79,7 @@ private:
     void stkIdleText(const QByteArray &data);
     void setAdviceOfCharge(const char *rawData, int length);
     void loadOperatorLogo();
+    void expireCellBroadcast();
     int lineOneSwitch(const char *key) const;
     QCopChannel *listen(const char *channel, void (StatusTextInfoEngine::*slot)(const QCString &, const QByteArray &));
 
@@ -85,6 +89,7 @@ private:
         QString lineTwo;
         QString stkIdleText;
         QString cellBroadcastText;
+        qint64 cellBroadcastSince = 0;   // platform clock, seconds since the epoch
         QPixmap operatorLogo;
         QPixmap stkIcon;
         QString wifiProfileName;
@@ -95,9 +100,12 @@ private:
         TAPI_Client *tapiSource = nullptr;
         QString homeZoneText;
         bool stkIconInPayload = false;
+        // The toolkit sent an icon with its current text: shown while line two shows that text.
+        bool stkIconWanted = false;
     };
     State state;
     std::unique_ptr<SETUP_SET_Manager> idleSettings;
+    QTimer *cellBroadcastTimer;
 };
 
 #endif

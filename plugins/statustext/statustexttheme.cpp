@@ -59,11 +59,13 @@ StatusTextTheme::Theme StatusTextTheme::read()
     return theme;
 }
 
-QRect StatusTextTheme::panelGeometry(const Theme &theme, int headerHeight)
+QRect StatusTextTheme::panelGeometry(const Theme &theme, int headerHeight, int screenWidth, bool rightToLeft)
 {
     const int fontHeight = QFontMetrics(theme.font).height();
-    return QRect(theme.layout.paddingLeft, headerHeight + theme.layout.spacingV1, panelWidth,
-                 theme.layout.spacingV2 + 2 * fontHeight + panelExtraHeight);
+    const QRect rect(theme.layout.paddingLeft, headerHeight + theme.layout.spacingV1, panelWidth,
+                     theme.layout.spacingV2 + 2 * fontHeight + panelExtraHeight);
+    // A right-to-left screen is mirrored: the padding is kept from the right edge.
+    return rightToLeft ? HomeScreenTheme::mirroredForRightToLeft(rect, screenWidth) : rect;
 }
 
 int StatusTextTheme::alignment(const Theme &theme, bool rightToLeft)

@@ -2,6 +2,7 @@
 #define STATUSTEXTTHEME_H
 
 #include <homescreentheme.h>
+#include <zmarqueetext.h>
 
 #include <QFont>
 #include <QRect>
@@ -29,8 +30,8 @@ const int alignRight = 0x22;
 const int alignCentre = 0x24;
 
 // The marquee: pixels per step, ms per step, pauses at both ends in ms, looping.
-const int scrollStep = 1;
-const int scrollInterval = 200;
+const int scrollStep = ZMarqueeText::ReadableStep;
+const int scrollInterval = ZMarqueeText::ReadableInterval;
 const int scrollStartDelay = 1000;
 const int scrollEndDelay = 1000;
 
@@ -53,8 +54,8 @@ Theme read();
 // "My5_Font_IdleStatusStd" on builds with the small font, else "Font_IdleStatusStd".
 QString fontGroup();
 IdleFontInfo fontDefaults(bool smallFont);
-// Under the header, from "Padding_Left", always 200 wide, two lines high.
-QRect panelGeometry(const Theme &theme, int headerHeight);
+// Under the header, "Padding_Left" from the reading side's edge, always 200 wide, two lines high.
+QRect panelGeometry(const Theme &theme, int headerHeight, int screenWidth, bool rightToLeft);
 // The toolkit alignment of both lines.
 int alignment(const Theme &theme, bool rightToLeft);
 

@@ -2,6 +2,7 @@
 
 #include <azaansettings.h>
 #include <sortmethods.h>
+#include <util_datetime.h>
 #include <worldclock_service.h>
 #include <zapplication.h>
 #include <zjumpbox.h>
@@ -92,7 +93,8 @@ QString AZ_TimeZone::offsetText(const WORLDCLOCK_CityInfo &info)
         text += QStringLiteral(":%1").arg(minutes, 2, 10, QLatin1Char('0'));
     if (seconds != 0)
         text += QStringLiteral(":%1").arg(seconds, 2, 10, QLatin1Char('0'));
-    return text;
+    // The digits of the times and dates of every other screen.
+    return UTIL_DateTime::localeDigits(text);
 }
 
 QString AZ_TimeZone::displayText(const QString &cityName) const

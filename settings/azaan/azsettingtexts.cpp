@@ -1,6 +1,7 @@
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
+#include <worldclock_service.h>
 #include <zresource.h>
 
 #include <QFileInfo>
@@ -317,8 +318,11 @@ QString valueText(int code, const QString &stored)
         return methodNames().at(methodIndex(stored));
     case AlertCode:
         return alertNames().at(alertIndex(stored));
-    case CityCode:
-        return stored;
+    case CityCode: {
+        // The file keeps the English name; the row shows the display language's.
+        const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
+        return worldClock ? worldClock->translateCityName(stored) : stored;
+    }
     case AlertSoundCode:
         return stored.mid(stored.lastIndexOf(QLatin1Char('/')) + 1);
     case AsrCode:

@@ -327,7 +327,7 @@ void AZSettingWgt::chooseCity(ZSettingItem *item)
     auto picker = std::make_unique<AZ_TimeZone>(nullptr);
     picker->exec();
     // The picker stores a choice itself; a cancel leaves the stored city.
-    item->setSubItem(0, 1, AzaanSettings::instance()->getCity());
+    item->setSubItem(0, 1, valueText(CityCode, AzaanSettings::instance()->getCity()));
     restoreTitle();
 }
 

@@ -117,7 +117,9 @@ private slots:
     void messageRow();
     void calendarRow_data();
     void calendarRow();
+    void calendarRowAtStart();
     void calendarNoticeWhileHidden();
+    void dumpShowsOnlyShownRows();
     void minuteTimer_data();
     void minuteTimer();
     void switchesFollowSettingsNotTime();
@@ -536,8 +538,8 @@ void tst_HSPluginAzaan::messageRow()
     if (!unread.isEmpty())
         QVERIFY(m_device->writeFile(MSGCTR_ENG_StatusApi::statusFile(), "[Unread]\n" + unread));
     QVERIFY(startPlugin());
-    // Counts wait for the first minute tick.
-    QCOMPARE(rowText(container(), 1), QStringLiteral("0 New Messages"));
+    // The count is there from the start, not only from the first minute tick.
+    QCOMPARE(rowText(container(), 1), expected);
     QVERIFY(QMetaObject::invokeMethod(pluginObject(), "slotUpdatePerMin"));
     QCOMPARE(rowText(container(), 1), expected);
 }
@@ -583,6 +585,18 @@ void tst_HSPluginAzaan::calendarRow()
     QVERIFY(!calendar.hsaAlarmTime().isValid());
 }
 
+void tst_HSPluginAzaan::calendarRowAtStart()
+{
+    const QDate today(2024, 1, 15);
+    ZSystemClock::setFixed(QDateTime(today, QTime(10, 30)));
+    QCOMPARE(CAL_ENG_Manager().addEntry(QStringLiteral("Meeting"), QDateTime(today, QTime(10, 0)),
+                                        QDateTime(today, QTime(11, 0))),
+             0);
+    QVERIFY(startPlugin());
+    QCOMPARE(rowText(container(), 2), QStringLiteral("10:00-11:00   Meeting"));
+    QCOMPARE(CAL_ENG_Manager().hsaAlarmTime(), QDateTime(today, QTime(11, 0)));
+}
+
 void tst_HSPluginAzaan::calendarNoticeWhileHidden()
 {
     storeRows(QStringLiteral("11011"));
@@ -593,8 +607,22 @@ void tst_HSPluginAzaan::calendarNoticeWhileHidden()
                                         QDateTime(today, QTime(11, 0))),
              0);
     QVERIFY(sendAndWait(CAL_ENG_Manager::hsaChannel(), "entryChanged"));
-    QCOMPARE(rowText(container(), 2), QStringLiteral("0 calendar events"));
+    QCOMPARE(rowText(container(), 2), QString());
     QVERIFY(!CAL_ENG_Manager().hsaAlarmTime().isValid());
+}
+
+void tst_HSPluginAzaan::dumpShowsOnlyShownRows()
+{
+    storeRows(QStringLiteral("10101"));
+    QVERIFY(startPlugin());
+    QCOMPARE(rowText(container(), 1), QString());
+    QCOMPARE(rowText(container(), 3), QString());
+    QCOMPARE(rowText(container(), 4), QStringLiteral("Media Finder"));
+
+    // Switched on again, the row is back in the dump.
+    storeRows(QStringLiteral("11101"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    QCOMPARE(rowText(container(), 1), QStringLiteral("0 New Messages"));
 }
 
 void tst_HSPluginAzaan::minuteTimer_data()

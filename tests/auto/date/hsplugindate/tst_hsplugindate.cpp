@@ -37,6 +37,8 @@ private slots:
     void layout_data();
     void layout();
     void underTheClock();
+    void readingSide_data();
+    void readingSide();
     void readingWritesNothing();
     void callsInAnyOrder();
 
@@ -307,6 +309,41 @@ void tst_HSPluginDate::underTheClock()
     QVERIFY(date.top() > clock.top());
     QCOMPARE(date.left() + date.width(), clock.left() + clock.width());
     QCOMPARE(m_host->shownPlugins(), QStringList({ "Clock", "Date" }));
+}
+
+void tst_HSPluginDate::readingSide_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("english") << QByteArray("en-us") << false;
+    QTest::newRow("arabic") << QByteArray("ar") << true;
+}
+
+void tst_HSPluginDate::readingSide()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(bool, rightToLeft);
+
+    // A right-to-left screen is mirrored whole: the status lines at the right edge, the clock
+    // and the date under it at the left.
+    QVERIFY(m_device->writeFile("/tmp/vyn_system.cfg", "[SYS_SYSTEM_SET]\nLanguageType=" + language + "\n"));
+    QVERIFY(startHost({ QStringLiteral("libclock_plugin.so"), QStringLiteral("libdate_plugin.so"),
+                        QStringLiteral("libstatustext_plugin.so") }));
+    const QRect clock = m_host->container(QStringLiteral("Clock"))->geometry();
+    const QRect date = container()->geometry();
+    const QRect status = m_host->container(QStringLiteral("Statustext"))->geometry();
+    const int screen = ZGlobal::screenWidth();
+    QVERIFY(!clock.intersects(date));
+    if (rightToLeft) {
+        QCOMPARE(clock.left(), 3);
+        QCOMPARE(date.left(), clock.left());
+        QCOMPARE(status.left() + status.width(), screen - 3);
+    } else {
+        QCOMPARE(clock.left() + clock.width(), screen - 3);
+        QCOMPARE(date.left() + date.width(), clock.left() + clock.width());
+        QCOMPARE(status.left(), 3);
+    }
 }
 
 void tst_HSPluginDate::readingWritesNothing()

@@ -1,6 +1,7 @@
 #include <qwallpaper.h>
 #include <res_icon_reader.h>
 #include <util_language.h>
+#include <vynphone.h>
 #include <zglobal.h>
 #include <zheader.h>
 #include <zheadless.h>
@@ -50,6 +51,9 @@ private slots:
     void screenAreas_data();
     void screenAreas();
     void header();
+    void headerFollowsPhoneState_data();
+    void headerFollowsPhoneState();
+    void headerFollowsLanguage();
     void languageCode_data();
     void languageCode();
     void rightToLeft_data();
@@ -242,7 +246,7 @@ void tst_SkinServices::header()
 {
     ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(17, 40, 30)));
     QVERIFY(m_device->writeFile(QStringLiteral("/tmp/vyn_phone.cfg"),
-                                "[Network]\nOperatorName=Etisalat\nSignal=9\n[Battery]\nLevel=-1\nCharging=true\n"));
+                                "[Network]\nOperatorName=Etisalat\nSignal=9\n[Battery]\nLevel=-1\nCharger=1\nChargeState=2\n"));
     ZHeader header(ZHeader::Standard, nullptr, "header");
     QCOMPARE(header.objectName(), QStringLiteral("header"));
     QCOMPARE(header.size(), QSize(320, 20));
@@ -263,6 +267,55 @@ void tst_SkinServices::header()
     const QImage shot = header.grab().toImage();
     QCOMPARE(shot.size(), QSize(320, 20));
     QVERIFY(shot.pixelColor(2, 10) != shot.pixelColor(300, 10));
+}
+
+void tst_SkinServices::headerFollowsPhoneState_data()
+{
+    QTest::addColumn<QStringList>("phone");   // field, value, field, value, ...
+    QTest::addColumn<QString>("operatorName");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("charging");
+
+    QTest::newRow("registered") << QStringList() << "Vyn Mobile" << 4 << false;
+    QTest::newRow("airplane mode") << QStringList { "airplane", "on" } << "" << 0 << false;
+    QTest::newRow("radio off") << QStringList { "radio", "1" } << "" << 0 << false;
+    QTest::newRow("searching") << QStringList { "network", "searching" } << "" << 0 << false;
+    QTest::newRow("no service") << QStringList { "network", "no-service" } << "" << 0 << false;
+    QTest::newRow("emergency only") << QStringList { "network", "emergency" } << "" << 4 << false;
+    QTest::newRow("SIM's own name") << QStringList { "spn", "Vyn SIM", "spn-display", "0" } << "Vyn SIM" << 4
+                                    << false;
+    QTest::newRow("charging, then the battery set") << QStringList { "charger", "charging", "battery", "good" }
+                                                    << "Vyn Mobile" << 4 << true;
+    QTest::newRow("charge complete") << QStringList { "charger", "complete" } << "Vyn Mobile" << 4 << false;
+}
+
+void tst_SkinServices::headerFollowsPhoneState()
+{
+    QFETCH(QStringList, phone);
+    QFETCH(QString, operatorName);
+    QFETCH(int, signal);
+    QFETCH(bool, charging);
+
+    for (int i = 0; i + 1 < phone.size(); i += 2)
+        QVERIFY(VynPhone::set(phone.at(i), phone.at(i + 1)));
+    ZHeader header(ZHeader::Standard, nullptr, "header");
+    QCOMPARE(header.operatorName(), operatorName);
+    QCOMPARE(header.signalLevel(), signal);
+    QCOMPARE(header.isCharging(), charging);
+}
+
+void tst_SkinServices::headerFollowsLanguage()
+{
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(17, 40, 30)));
+    ZHeader header(ZHeader::Standard, nullptr, "header");
+    QCOMPARE(header.timeText(), QStringLiteral("17:40"));
+    // Switched while running: the time takes the new locale's digits, as the clock beside it.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("ar")));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&header, &change);
+    QTRY_COMPARE(header.timeText(), QString::fromUtf8("١٧:٤٠"));
+    QLocale::setDefault(before);
 }
 
 void tst_SkinServices::languageCode_data()

@@ -1,10 +1,13 @@
 #include <zheadless.h>
 #include <zmarqueetext.h>
 
+#include "screendump.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -31,6 +34,34 @@ QRect drawnArea(const QImage &image, QRgb background)
 }
 
 const QString longText = QStringLiteral("Maghreb 19:12        Eshaa 20:40 and much more text after it");
+const QString longArabicText = QString::fromUtf8("رسالة من الشبكة: صيانة مجدولة الليلة من الساعة الثانية حتى الرابعة");
+
+// Pixels that differ between `a` moved right by `shift` and `b`, over columns [from, to].
+// Bright pixels of `a`, moved right by `shift`, with no bright pixel within one column in `b`.
+int strokesMissing(const QImage &a, const QImage &b, int shift, int from, int to)
+{
+    const auto bright = [](const QImage &image, int x, int y) { return qGray(image.pixel(x, y)) > 160; };
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = from; x <= to; ++x) {
+            if (bright(a, x - shift, y) && !bright(b, x - 1, y) && !bright(b, x, y) && !bright(b, x + 1, y))
+                ++count;
+        }
+    }
+    return count;
+}
+
+int shiftedDifference(const QImage &a, const QImage &b, int shift, int from, int to)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = from; x <= to; ++x) {
+            if (a.pixel(x - shift, y) != b.pixel(x, y))
+                ++count;
+        }
+    }
+    return count;
+}
 
 } // namespace
 
@@ -48,6 +79,10 @@ private slots:
     void paintsInsideItsRectangle_data();
     void paintsInsideItsRectangle();
     void scrolledTextMoves();
+    void scrollsTheWayItReads_data();
+    void scrollsTheWayItReads();
+    void pauseIsOneWakeUp();
+    void hiddenTextIsNotShown();
     void alignmentCodes_data();
     void alignmentCodes();
 };
@@ -254,6 +289,96 @@ void tst_ZMarqueeText::scrolledTextMoves()
     QVERIFY(before != after);
     const QRect drawn = drawnArea(after, qRgb(0, 0, 0));
     QVERIFY(QRect(10, 0, 60, 24).contains(drawn));
+}
+
+void tst_ZMarqueeText::scrollsTheWayItReads_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<int>("direction");   // +1: the text moves right
+
+    QTest::newRow("left to right") << longText << 0x21 << -1;
+    QTest::newRow("right to left") << longArabicText << 0x22 << 1;
+}
+
+void tst_ZMarqueeText::scrollsTheWayItReads()
+{
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(int, direction);
+
+    const QRect rect(20, 0, 160, 24);
+    ZMarqueeText marquee;
+    marquee.setFont(testFont());
+    marquee.setGeometry(rect);
+    marquee.setText(text);
+    marquee.start(2, 60, 0, 0, true);
+    const auto frame = [&] {
+        QImage image(200, 24, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        marquee.paint(&painter, alignment, QStringLiteral("..."), nullptr, false, Qt::black, 0);
+        return image;
+    };
+
+    // The first steps go on from the start as it stood, in the reading direction: the half of
+    // the box where the text starts shows the same pixels, moved by the step.
+    const QImage still = frame();
+    marquee.advance();
+    const QImage first = frame();
+    marquee.advance();
+    const QImage second = frame();
+    QCOMPARE(marquee.offset(), 4);
+    const int from = direction > 0 ? rect.center().x() : rect.left() + 4;
+    const int to = direction > 0 ? rect.right() - 4 : rect.center().x();
+    QCOMPARE(shiftedDifference(first, second, 2 * direction, from, to), 0);
+    QVERIFY(first != second);
+    // The elided text at rest may sit a fraction of a pixel apart from the scrolling one: its
+    // strokes are found in the first step within a pixel.
+    QCOMPARE(strokesMissing(still, first, 2 * direction, from, to), 0);
+}
+
+void tst_ZMarqueeText::pauseIsOneWakeUp()
+{
+    ZMarqueeText marquee;
+    marquee.setFont(testFont());
+    marquee.setGeometry(QRect(0, 0, 120, 20));
+    marquee.setText(longText);
+    marquee.start(2, 60, 1000, 1000, true);
+    auto *timer = marquee.findChild<QTimer *>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    // The start pause is slept through in one wake-up, not one per step.
+    QVERIFY2(timer->interval() >= 1000, qPrintable(QString::number(timer->interval())));
+}
+
+void tst_ZMarqueeText::hiddenTextIsNotShown()
+{
+    QWidget parent;
+    ZMarqueeText marquee;
+    marquee.setParent(&parent);
+    marquee.setFont(testFont());
+    marquee.setGeometry(QRect(0, 0, 40, 20));
+    marquee.setText(longText);
+    marquee.start(2, 60, 0, 0, true);
+    QVERIFY(marquee.isScrolling());
+
+    marquee.setVisible(false);
+    QVERIFY(!marquee.isScrolling());
+    QCOMPARE(ScreenDump::childTexts(&parent, QStringLiteral("ZMarqueeText")), QStringList(QString()));
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::white);
+        marquee.paint(&painter, 0x21, QStringLiteral("..."), nullptr, false, Qt::black, 0);
+    }
+    QVERIFY(drawnArea(image, qRgb(0, 0, 0)).isEmpty());
+
+    marquee.setVisible(true);
+    QVERIFY(marquee.isScrolling());
+    QCOMPARE(ScreenDump::childTexts(&parent, QStringLiteral("ZMarqueeText")), QStringList(longText));
 }
 
 void tst_ZMarqueeText::alignmentCodes_data()

@@ -20,6 +20,8 @@ private slots:
     void getTimeFormat();
     void dateToString_data();
     void dateToString();
+    void oneDigitStyle_data();
+    void oneDigitStyle();
 
 private:
     void writeFormats(const QString &timeFormat, const QString &dateFormat);
@@ -128,6 +130,39 @@ void tst_UTIL_DateTime::dateToString()
     writeFormats(QString(), stored);
     QCOMPARE(UTIL_DateTime::dateToString(date, 0), expected);
     QCOMPARE(UTIL_DateTime::toString(date), expected);
+}
+
+void tst_UTIL_DateTime::oneDigitStyle_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("count");
+
+    QTest::newRow("english") << "en_US" << "05:12" << "11/03/2024" << "12 New Messages";
+    QTest::newRow("french") << "fr_FR" << "05:12" << "11/03/2024" << "12 New Messages";
+    QTest::newRow("arabic") << "ar" << QString::fromUtf8("٠٥:١٢") << QString::fromUtf8("١١/٠٣/٢٠٢٤")
+                            << QString::fromUtf8("١٢ New Messages");
+}
+
+void tst_UTIL_DateTime::oneDigitStyle()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, time);
+    QFETCH(QString, date);
+    QFETCH(QString, count);
+
+    writeFormats(QStringLiteral("24"), QStringLiteral("dd/MM/yyyy"));
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    // Times and dates on one screen share the locale's digits.
+    const QString shownTime = UTIL_DateTime::timeToString(QTime(5, 12), 0);
+    const QString shownDate = UTIL_DateTime::dateToString(QDate(2024, 3, 11), 0);
+    const QString shownCount = UTIL_DateTime::localeDigits(QStringLiteral("12 New Messages"));
+    QLocale::setDefault(before);
+    QCOMPARE(shownTime, time);
+    QCOMPARE(shownDate, date);
+    QCOMPARE(shownCount, count);
 }
 
 QTEST_GUILESS_MAIN(tst_UTIL_DateTime)

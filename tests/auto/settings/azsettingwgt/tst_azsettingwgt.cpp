@@ -13,6 +13,7 @@
 #include <zdialogscript.h>
 #include <zjumpbox.h>
 #include <zlistbox.h>
+#include <zresource.h>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -109,6 +110,7 @@ private slots:
     void screenAnswersKeysAfterAChooser();
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
+    void cityInDisplayLanguage();
 
 private:
     void store(const Values &values);
@@ -538,6 +540,21 @@ void tst_AZSettingWgt::adjustTimesScreen()
     QVERIFY2(file().contains("HGM_HSA_ADJUST_DHUHR=2\n"), file().constData());
     QCOMPARE(value(screen.listBox(), Adjust), QStringLiteral("Dhuhr +2 min"));
     QTRY_COMPARE(changes.size(), 1);
+}
+
+void tst_AZSettingWgt::cityInDisplayLanguage()
+{
+    store(allOn());
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
+    {
+        AZSettingWgt screen;
+        // The row names the city in the display language; the file keeps the English name.
+        QCOMPARE(value(screen.listBox(), City), QString::fromUtf8("أبوظبي"));
+    }
+    QVERIFY(file().contains("HGM_HSA_CITY=Abu Dhabi\n"));
+    ZResource::loadLanguage(QString());
+    AZSettingWgt screen;
+    QCOMPARE(value(screen.listBox(), City), QStringLiteral("Abu Dhabi"));
 }
 
 QTEST_MAIN(tst_AZSettingWgt)

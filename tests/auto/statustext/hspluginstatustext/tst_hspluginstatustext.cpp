@@ -105,6 +105,9 @@ private slots:
 
     void geometry_data();
     void geometry();
+    void panelFollowsReadingSide_data();
+    void panelFollowsReadingSide();
+    void readableScrollSpeed();
     void logoOrNetworkName_data();
     void logoOrNetworkName();
     void alignmentWithIcon_data();
@@ -219,6 +222,42 @@ void tst_HSPluginStatusText::geometry()
     const QRect rect = m_plugin->geometry(FakePluginSite::offeredArea());
     QCOMPARE(rect, QRect(expected.x(), ZHeader::headerSize(ZHeader::Standard).height() + expected.y(), 200,
                          expected.height() + 2 * fontHeight + 4));
+}
+
+void tst_HSPluginStatusText::panelFollowsReadingSide_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QByteArray>("themeFile");
+    QTest::addColumn<int>("x");
+
+    QTest::newRow("left to right") << QByteArray("en-us") << theme << 3;
+    QTest::newRow("right to left: mirrored") << QByteArray("ar") << theme << 320 - 3 - 200;
+    QTest::newRow("right to left, wider padding")
+            << QByteArray("ar") << QByteArray("[Idle]\nPadding_Left=10\n") << 320 - 10 - 200;
+}
+
+void tst_HSPluginStatusText::panelFollowsReadingSide()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(QByteArray, themeFile);
+    QFETCH(int, x);
+
+    QVERIFY(m_device->writeFile("/tmp/vyn_system.cfg", "[SYS_SYSTEM_SET]\nLanguageType=" + language + "\n"));
+    QVERIFY(m_device->writeFile(HomeScreenTheme::path(), themeFile));
+    m_plugin = m_library->createInstance(m_site.get());
+    QVERIFY(m_plugin);
+    const QRect rect = m_plugin->geometry(FakePluginSite::offeredArea());
+    QCOMPARE(rect.x(), x);
+    QCOMPARE(rect.width(), 200);
+}
+
+void tst_HSPluginStatusText::readableScrollSpeed()
+{
+    // A line scrolls at 30 to 40 pixels a second, one timer wake-up per step: a 600-pixel cell
+    // broadcast passes in under 20 s.
+    const int pixelsPerSecond = 1000 * StatusTextTheme::scrollStep / StatusTextTheme::scrollInterval;
+    QVERIFY2(pixelsPerSecond >= 30 && pixelsPerSecond <= 40, qPrintable(QString::number(pixelsPerSecond)));
+    QVERIFY(StatusTextTheme::scrollInterval >= 20);
 }
 
 void tst_HSPluginStatusText::logoOrNetworkName_data()

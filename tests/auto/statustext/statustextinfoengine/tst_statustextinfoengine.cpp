@@ -7,6 +7,7 @@
 #include <vynchannels.h>
 #include <vynphone.h>
 #include <zresource.h>
+#include <zsystemclock.h>
 
 #include "testdevice.h"
 
@@ -108,6 +109,9 @@ private slots:
     void lineTwo();
     void stkIdleText_data();
     void stkIdleText();
+    void startsFromPhoneState_data();
+    void startsFromPhoneState();
+    void cellBroadcastExpires();
     void callCost_data();
     void callCost();
     void refreshMessages_data();
@@ -299,6 +303,13 @@ void tst_StatusTextInfoEngine::lineTwo_data()
     QTest::newRow("charger unplugged") << QStringList { "phone charger charging", "phone charger off" } << "";
     QTest::newRow("invalid battery while charging")
             << QStringList { "phone charger charging", "phone battery invalid" } << "Invalid Battery";
+    // Battery and charger are set apart: one never undoes the other.
+    QTest::newRow("charging, then the battery set good")
+            << QStringList { "phone charger charging", "phone battery good" } << "Charging";
+    QTest::newRow("invalid battery, then the charger unplugged")
+            << QStringList { "phone battery invalid", "phone charger off" } << "Invalid Battery";
+    QTest::newRow("invalid battery replaced while charging")
+            << QStringList { "phone battery invalid", "phone charger charging", "phone battery good" } << "Charging";
 }
 
 void tst_StatusTextInfoEngine::lineTwo()
@@ -367,9 +378,56 @@ void tst_StatusTextInfoEngine::stkIdleText()
     QCOMPARE(m_engine->stkIconShown(), expectedIconShown);
     QCOMPARE(iconShown.count(), expectedIconShown ? 1 : 0);
 
-    // The next refresh of line two takes the icon away again.
+    // The icon goes with its text: a refresh of line two keeps it, a text that outranks the
+    // toolkit's hides it, and clearing the toolkit text takes it away.
     QVERIFY(send(VynChannel::StatusText, VynMessage::KeypadLock));
+    QCOMPARE(m_engine->stkIconShown(), expectedIconShown);
+    QVERIFY(run({ "phone homezone Home" }));
     QVERIFY(!m_engine->stkIconShown());
+    QVERIFY(run({ "phone homezone " }));
+    QCOMPARE(m_engine->stkIconShown(), expectedIconShown);
+    QVERIFY(send(VynChannel::StatusText, VynMessage::StkIdleText, payload(qint32(0))));
+    QVERIFY(!m_engine->stkIconShown());
+}
+
+void tst_StatusTextInfoEngine::startsFromPhoneState_data()
+{
+    QTest::addColumn<QStringList>("steps");   // before the engine starts
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("home zone") << QStringList { "phone homezone Home" } << "Home";
+    QTest::newRow("Wi-Fi profile") << QStringList { "phone wifi-profile Office", "phone wifi on" } << "Office";
+    QTest::newRow("Wi-Fi profile, not camped") << QStringList { "phone wifi-profile Office" } << "";
+}
+
+void tst_StatusTextInfoEngine::startsFromPhoneState()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, expected);
+
+    QVERIFY(run(steps));
+    startEngine();
+    QCOMPARE(m_engine->lineTwo(), expected);
+}
+
+void tst_StatusTextInfoEngine::cellBroadcastExpires()
+{
+    const QDateTime start(QDate(2024, 1, 15), QTime(12, 0));
+    ZSystemClock::setFixed(start);
+    startEngine();
+    QVERIFY(run({ "cb News" }));
+    QCOMPARE(m_engine->lineTwo(), QStringLiteral("News"));
+
+    // Another broadcast replaces it and starts its time afresh.
+    ZSystemClock::setFixed(start.addSecs(20 * 60));
+    QVERIFY(run({ "cb Weather" }));
+    ZSystemClock::setFixed(start.addSecs(49 * 60));
+    QVERIFY(send(VynChannel::System, VynMessage::LcdOn));
+    QCOMPARE(m_engine->lineTwo(), QStringLiteral("Weather"));
+
+    ZSystemClock::setFixed(start.addSecs(50 * 60));
+    QVERIFY(send(VynChannel::System, VynMessage::LcdOn));
+    QCOMPARE(m_engine->lineTwo(), QString());
 }
 
 void tst_StatusTextInfoEngine::callCost_data()
