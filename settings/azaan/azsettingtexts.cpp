@@ -2,6 +2,7 @@
 
 #include <azaansettings.h>
 #include <worldclock_service.h>
+#include <util_datetime.h>
 #include <zresource.h>
 
 #include <QFileInfo>
@@ -147,9 +148,10 @@ const char dayId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_DAY");
 const char noneId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_NONE");
 const char adjustTitleId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_HEADER_ADJUST_TIMES");
 
+// In the display language's digits, like every other number on the screens.
 QString signedNumber(int number)
 {
-    return number > 0 ? QStringLiteral("+%1").arg(number) : QString::number(number);
+    return UTIL_DateTime::localeDigits(number > 0 ? QStringLiteral("+%1").arg(number) : QString::number(number));
 }
 const char *const alertFallbacks[6] = { "Off", "10 minutes before", "5 minutes before", "At prayer time",
                                         "5 minutes after", "10 minutes after" };
