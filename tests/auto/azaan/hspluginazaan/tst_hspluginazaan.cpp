@@ -135,6 +135,7 @@ private slots:
     void daylightSavingDays_data();
     void daylightSavingDays();
     void cityInAnotherZone();
+    void storedChoicesReachTheRow();
 
 private:
     HSPlugin *startPlugin();
@@ -958,6 +959,29 @@ void tst_HSPluginAzaan::cityInAnotherZone()
     const QDateTime cairoDhuhr(date, QTime(dhuhr.hour, dhuhr.minute), cairo);
     QCOMPARE(alarms.first().time, cairoDhuhr.toLocalTime());
     QCOMPARE(alarms.first().time.time().hour(), dhuhr.hour + 2);
+}
+
+void tst_HSPluginAzaan::storedChoicesReachTheRow()
+{
+    // The Hanafi Asr and a minute adjustment chosen in the settings: the row follows the notice.
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 1, 15), QTime(13, 0)));
+    QVERIFY(startPlugin());
+    PrayerTimeCalculator standard;
+    standard.loadSettings();
+    HourMinute asr;
+    QVERIFY(standard.getAsr(asr));
+    const QString before = QTime(asr.hour, asr.minute).toString(QStringLiteral("HH:mm"));
+    QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral("Asr ") + before), qPrintable(rowText(container(), 0)));
+
+    storeSilently("HGM_HSA_ASR_METHOD", QStringLiteral("1"));
+    storeSilently("HGM_HSA_ADJUST_ASR", QStringLiteral("2"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    PrayerTimeCalculator hanafi;
+    hanafi.loadSettings();
+    QVERIFY(hanafi.getAsr(asr));
+    const QString after = QTime(asr.hour, asr.minute).toString(QStringLiteral("HH:mm"));
+    QVERIFY(after > before);
+    QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral("Asr ") + after), qPrintable(rowText(container(), 0)));
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)
