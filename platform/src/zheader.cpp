@@ -2,6 +2,8 @@
 #include "qcopchannel.h"
 #include "vynchannels.h"
 #include "vynphone.h"
+#include "vynphonebackend.h"
+#include "tapi_types.h"
 #include "util_datetime.h"
 #include "zconfig.h"
 #include "zglobal.h"
@@ -43,6 +45,9 @@ ZHeader::ZHeader(int type, QWidget *parent, const char *name, int flags)
     };
     if (type == Standard) {
         follow(VynPhone::channelName(), { VynPhone::ChangedMessage });
+        VynPhoneBackend *backend = VynPhoneBackend::instance();
+        if (!backend->isSimulated())
+            connect(backend, &VynPhoneBackend::stateChanged, this, &ZHeader::refresh);
         follow(VynChannel::System, { VynMessage::TimeInfoChanged });
         follow(VynChannel::DateTimeFormat, { VynMessage::TimeFormatChanged });
     }
@@ -102,6 +107,13 @@ void ZHeader::refresh()
     m_signal = qBound(0, phone.readNumEntry(QStringLiteral("Network"), QStringLiteral("Signal"), 4), maximumSignal);
     m_battery = qBound(0, phone.readNumEntry(QStringLiteral("Battery"), QStringLiteral("Level"), 3), maximumBattery);
     m_charging = phone.readBoolEntry(QStringLiteral("Battery"), QStringLiteral("Charging"), false);
+    if (!VynPhoneBackend::instance()->isSimulated()) {
+        const VynPhoneState state = VynPhone::state();
+        m_operatorName = state.serviceName.simplified().left(40);
+        m_signal = qBound(0, state.signal, maximumSignal);
+        m_battery = qBound(0, state.batteryLevel, maximumBattery);
+        m_charging = state.chargerStatus != 0 && state.batteryStatus == TAPI_BATTERY_STATUS_CHARGING;
+    }
     m_time = UTIL_DateTime::timeToString(ZSystemClock::currentDateTime().time(), 0);
     ZHeadless::setDumpText(this, QStringList { m_operatorName, m_time });
     update();
