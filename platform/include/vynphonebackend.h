@@ -15,6 +15,8 @@ class VynPhoneBackend : public QObject
     Q_OBJECT
 public:
     static VynPhoneBackend *instance();
+    // VYN_PHONE asks for the phone's own services (and the system's applications).
+    static bool systemRequested();
 
     virtual bool isSimulated() const = 0;
     // The state as this backend knows it now.

@@ -22,7 +22,7 @@ QPointer<VynPhoneBackend> backend;
 VynPhoneBackend *choose()
 {
     const QByteArray choice = qgetenv("VYN_PHONE").trimmed().toLower();
-    if (choice == "system") {
+    if (VynPhoneBackend::systemRequested()) {
         QDBusConnection bus = QDBusConnection::systemBus();
         if (bus.isConnected())
             return new SystemPhone(bus);
@@ -39,6 +39,11 @@ VynPhoneBackend *choose()
 VynPhoneBackend::VynPhoneBackend(QObject *parent)
     : QObject(parent)
 {
+}
+
+bool VynPhoneBackend::systemRequested()
+{
+    return qgetenv("VYN_PHONE").trimmed().toLower() == "system";
 }
 
 VynPhoneBackend *VynPhoneBackend::instance()
