@@ -316,6 +316,8 @@ void SystemPhone::fetchModems()
                  m_modem.known = true;
                  m_modem.path = firstModem;
              }
+             // Every interface is read afresh: oFono may have come back with another state.
+             m_modem.interfaces.clear();
              if (!firstModem.isEmpty())
                  fetchModem(firstModem);
              scheduleCompose();
