@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 '''The phone's system services, mocked on a private system bus for one test run.
 
-Prints the bus address, then reads one command a line from stdin and answers "ok" or
-"error TEXT". Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
+Prints "phonemocks: ADDRESS" with the bus address, then reads one command a line from stdin
+and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout are not its own). Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
 
   start SERVICE | stop SERVICE       upower, ofono, networkmanager, timedated
   set SERVICE PATH INTERFACE NAME VALUE      Properties.Set (emits PropertiesChanged)
@@ -109,7 +109,7 @@ class Mocks:
 
 def main():
     DBusTestCase.start_system_bus()
-    print(os.environ['DBUS_SYSTEM_BUS_ADDRESS'], flush=True)
+    print('phonemocks:', os.environ['DBUS_SYSTEM_BUS_ADDRESS'], flush=True)
     mocks = Mocks()
     try:
         for line in sys.stdin:
@@ -118,9 +118,9 @@ def main():
                 continue
             try:
                 mocks.handle(words)
-                print('ok', flush=True)
+                print('phonemocks: ok', flush=True)
             except Exception as error:  # pylint: disable=broad-except
-                print('error', str(error).replace('\n', ' '), flush=True)
+                print('phonemocks: error', str(error).replace('\n', ' '), flush=True)
     finally:
         mocks.stop_all()
         DBusTestCase.tearDownClass()

@@ -72,6 +72,7 @@ private slots:
 private:
     bool mock(const QString &command);
     bool mocks(const QStringList &commands);
+    QByteArray fixtureLine();
     QString statusLine(int line) const;
     ZHeader *header() const;
     QString screen() const;
@@ -85,16 +86,24 @@ private:
 bool tst_SystemPhone::mock(const QString &command)
 {
     m_fixture.write(command.toUtf8() + '\n');
-    while (!m_fixture.canReadLine()) {
-        if (!m_fixture.waitForReadyRead(30000)) {
-            qWarning() << "fixture gave no answer to" << command << m_fixture.readAllStandardError();
-            return false;
-        }
-    }
-    const QByteArray answer = m_fixture.readLine().trimmed();
+    const QByteArray answer = fixtureLine();
     if (answer != "ok")
         qWarning() << command << answer;
     return answer == "ok";
+}
+
+QByteArray tst_SystemPhone::fixtureLine()
+{
+    // The mocked services may write on the same output; the fixture's own lines carry its name.
+    for (;;) {
+        while (!m_fixture.canReadLine()) {
+            if (!m_fixture.waitForReadyRead(30000))
+                return QByteArray();
+        }
+        const QByteArray line = m_fixture.readLine().trimmed();
+        if (line.startsWith("phonemocks: "))
+            return line.mid(12);
+    }
 }
 
 bool tst_SystemPhone::mocks(const QStringList &commands)
@@ -130,8 +139,7 @@ void tst_SystemPhone::initTestCase()
     m_fixture.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_fixture.start();
     QVERIFY(m_fixture.waitForStarted());
-    QVERIFY(m_fixture.waitForReadyRead(30000));
-    const QByteArray address = m_fixture.readLine().trimmed();
+    const QByteArray address = fixtureLine();
     QVERIFY2(address.startsWith("unix:"), address.constData());
     // Before the first use of the system bus in this process.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
