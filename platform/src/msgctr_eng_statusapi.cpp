@@ -9,9 +9,13 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include <limits>
+
 namespace {
 
 const QString unreadGroup = QStringLiteral("Unread");
+// Far beyond any inbox: a flood of arrivals cannot wrap the count.
+const int maximumIncoming = 1000000;
 
 int readCount(const QString &countKey, const QString &failKey, int &count)
 {
@@ -58,7 +62,7 @@ MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
     VynPhoneBackend *backend = VynPhoneBackend::instance();
     if (!backend->isSimulated()) {
         connect(backend, &VynPhoneBackend::incomingMessage, this, [this] {
-            ++m_incoming;
+            m_incoming = qMin(m_incoming + 1, maximumIncoming);
             emit sigDataUpdated();
         });
     }
@@ -78,7 +82,7 @@ int MSGCTR_ENG_StatusApi::getUnreadSmsCount(int &count)
 {
     const int result = readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count);
     if (result == 0)
-        count += m_incoming;
+        count = int(qMin(qint64(count) + m_incoming, qint64(std::numeric_limits<int>::max())));
     return result;
 }
 
