@@ -324,13 +324,15 @@ void tst_SystemPhone::cellBroadcast()
 void tst_SystemPhone::timeZone()
 {
     const QString before = screen();
-    QVERIFY2(before.contains(QStringLiteral("01:30")), qPrintable(before));
+    QVERIFY2(before.contains(QStringLiteral("01:30")) && before.contains(QStringLiteral("16 Jan 2024")),
+             qPrintable(before));
     QVERIFY(mock(QStringLiteral("call timedated /org/freedesktop/timedate1 org.freedesktop.timedate1 SetTimezone "
                                 "'[\"Africa/Cairo\", False]'")));
     QTRY_COMPARE(qgetenv("TZ"), QByteArray("Africa/Cairo"));
     // The clock and the header show Cairo's time, the date its day.
     QTRY_VERIFY2(screen().contains(QStringLiteral("23:30")), qPrintable(screen()));
     QVERIFY2(!screen().contains(QStringLiteral("01:30")), qPrintable(screen()));
+    QVERIFY2(screen().contains(QStringLiteral("15 Jan 2024")), qPrintable(screen()));
     QCOMPARE(header()->timeText(), QStringLiteral("23:30"));
     const QString followed = screen();
 
