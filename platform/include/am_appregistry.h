@@ -15,8 +15,8 @@ class QTimer;
 // With VYN_PHONE=system also the system's entries ($XDG_DATA_DIRS/applications), known by
 // their desktop-file id ("org.example.App.desktop") unless they carry an X-Vyn-AppId, and an
 // image entry with "X-Vyn-DesktopId" starts that system application when the system has it.
-// The static calls read the folders afresh; an instance watches the registry folder and
-// reports changes.
+// The static calls read the folders afresh; an instance watches the folders and reports
+// changes.
 class AM_AppRegistry : public QObject
 {
     Q_OBJECT

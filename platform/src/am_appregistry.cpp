@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QProcess>
@@ -127,14 +128,21 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
     return !app.id.isEmpty() && !app.exec.isEmpty();
 }
 
-// The system's entries, the first folder of $XDG_DATA_DIRS winning; the image's own come first.
-void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> &result)
+QStringList systemFolders()
 {
     QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dataDirs.isEmpty())
         dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    for (const QString &dataDir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        const QString folder = QDir(dataDir).filePath(QStringLiteral("applications"));
+    QStringList folders;
+    for (const QString &dataDir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << QDir(dataDir).filePath(QStringLiteral("applications"));
+    return folders;
+}
+
+// The system's entries, the first folder of $XDG_DATA_DIRS winning; the image's own come first.
+void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> &result)
+{
+    for (const QString &folder : systemFolders()) {
         QDirIterator entries(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString path = entries.next();
@@ -213,11 +221,13 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
 
     // One watch on the folder sees entries added, removed, renamed and written in place; a
     // watch per entry (all Qt's watcher offers for edits) costs more than reading them all.
+    const uint32_t events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB;
+    // The system's folders as well, where they exist (their subfolders are read, not watched).
+    const QStringList systemWatched = VynPhoneBackend::systemRequested() ? systemFolders() : QStringList();
     m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_inotify >= 0
-        && inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(),
-                             IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB)
-                >= 0) {
+    if (m_inotify >= 0 && inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(), events) >= 0) {
+        for (const QString &systemFolder : systemWatched)
+            inotify_add_watch(m_inotify, QFile::encodeName(systemFolder).constData(), events);
         m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &AM_AppRegistry::readEvents);
         return;
@@ -228,6 +238,10 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
     m_inotify = -1;
     m_watcher = new QFileSystemWatcher(this);
     m_watcher->addPath(folder);
+    for (const QString &systemFolder : systemWatched) {
+        if (QFileInfo::exists(systemFolder))
+            m_watcher->addPath(systemFolder);
+    }
     watchEntries();
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AM_AppRegistry::rescan);
     // Entries edited in place change no folder entry.

@@ -39,6 +39,7 @@ private slots:
     void dryRunOnlyAnnounces();
     void placeholderShowsTheApplication();
     void registryReportsChanges();
+    void systemEntriesFollowed();
     void systemEntries_data();
     void systemEntries();
 
@@ -72,6 +73,8 @@ void tst_AM_LauncherClient::init()
 
 void tst_AM_LauncherClient::cleanup()
 {
+    qunsetenv("VYN_PHONE");
+    qunsetenv("XDG_DATA_DIRS");
     qunsetenv("VYN_BIN_DIR");
     qunsetenv("VYN_LAUNCH_DRY_RUN");
     m_bin.reset();
@@ -308,6 +311,27 @@ void tst_AM_LauncherClient::registryReportsChanges()
     QTRY_COMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toString(), QStringLiteral("Memo"));
     QCOMPARE(added.count(), 1);
+}
+
+void tst_AM_LauncherClient::systemEntriesFollowed()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath("applications")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    qputenv("VYN_PHONE", "system");
+    AM_AppRegistry registry;
+    QSignalSpy added(&registry, &AM_AppRegistry::signalAppObjectAdded);
+    QSignalSpy removed(&registry, &AM_AppRegistry::signalAppObjectRemoved);
+
+    // Installed and removed while the registry runs, as a package would.
+    QFile entry(data.filePath("applications/org.example.Maps.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Maps\nExec=maps\n");
+    entry.close();
+    QTRY_COMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("org.example.Maps.desktop"));
+    QVERIFY(entry.remove());
+    QTRY_COMPARE(removed.count(), 1);
 }
 
 void tst_AM_LauncherClient::systemEntries_data()
