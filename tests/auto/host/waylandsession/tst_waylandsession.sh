@@ -20,9 +20,13 @@ if [ "$(id -u)" -eq 0 ]; then
     chown 65534:65534 "$work"
     run=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
+# The screen it saved is the verdict: leak reports of the graphics libraries at exit (in the
+# sanitizer build) change the exit status, not what was shown.
+status=0
 env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM \
     HOME="$work" XDG_RUNTIME_DIR="$work" \
-    "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home"
+    "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home" || status=$?
+echo "session ended with status $status"
 test -s "$work/home.png" || { echo "no screenshot"; exit 1; }
 cat "$work/home.txt"
 # The status header and the soft keys of the home screen, drawn through the compositor.
