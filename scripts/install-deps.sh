@@ -7,6 +7,7 @@ packages=(
     qt6-qpa-plugins libgl-dev
     dbus dbus-bin dbus-daemon
     fonts-dejavu-core tzdata xvfb xauth libicu-dev
+    python3-dbusmock cage qt6-wayland xwayland
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,11 @@ class QTimer;
 
 // The installed applications: desktop-entry files in "/usr/SYSqtapp/registry/*.desktop"
 // (group "Desktop Entry": Type=Application, Name, Exec, Icon, X-Vyn-AppId=<uuid>).
-// The static calls read the folder afresh; an instance watches it and reports changes.
+// With VYN_PHONE=system also the system's entries ($XDG_DATA_DIRS/applications), known by
+// their desktop-file id ("org.example.App.desktop") unless they carry an X-Vyn-AppId, and an
+// image entry with "X-Vyn-DesktopId" starts that system application when the system has it.
+// The static calls read the folders afresh; an instance watches the folders and reports
+// changes.
 class AM_AppRegistry : public QObject
 {
     Q_OBJECT
@@ -23,6 +27,7 @@ public:
         QString name;
         QString exec;   // program name or path, then fixed arguments, split like a shell
         QString icon;
+        QString desktopFile;   // a system entry: its file, and Exec takes field codes
     };
 
     explicit AM_AppRegistry(QObject *parent = nullptr);
@@ -31,9 +36,13 @@ public:
     // Ordered by name. Entries without a valid id, an Exec line or Type=Application are left out.
     static QList<App> apps();
     static QList<App> getAllAppObjects() { return apps(); }
-    // The id may carry braces and any letter case.
+    // The id may carry braces and any letter case; a desktop-file id may leave out ".desktop".
     static bool find(const QString &id, App &app);
     static QString registryFolder();
+    // A UUID without braces in lower case, a desktop-file id with ".desktop", or empty.
+    static QString canonicalId(const QString &id);
+    // Exec of a system entry as a program and its arguments, the field codes replaced.
+    static QStringList execCommand(const App &app);
 
     // The applications as this instance last read them, by id: kept in step by its folder
     // watch, so asking costs no file reads.

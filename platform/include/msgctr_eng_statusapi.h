@@ -37,6 +37,7 @@ private:
 
     QFileSystemWatcher *m_watcher;
     QString m_snapshot;
+    int m_incoming = 0;
 };
 
 #endif

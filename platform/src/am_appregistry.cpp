@@ -2,12 +2,17 @@
 #include "inifile.h"
 #include "util_language.h"
 #include "vyndevice.h"
+#include "vynphonebackend.h"
 #include "zlog.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -60,8 +65,10 @@ QString unescapeValue(const QString &value)
     return result;
 }
 
-// language: the display language's codes, most precise first ("fr-fr", "fr").
-bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry::App &app)
+// language: the display language's codes, most precise first ("fr-fr", "fr"). desktopId: set
+// for a system entry, which needs no X-Vyn-AppId and may be hidden from menus.
+bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry::App &app,
+               const QString &desktopId = QString(), QString *systemTarget = nullptr)
 {
     // Open, one read, close: a folder of entries is read whenever a registry is made, and the
     // calls QFile adds (status twice, a read to find the end) were most of that time.
@@ -97,6 +104,15 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
     if (value("Hidden") == QLatin1String("true"))
         return false;
     app.id = canonicalId(value("X-Vyn-AppId"));
+    if (systemTarget)
+        *systemTarget = value("X-Vyn-DesktopId").trimmed();
+    if (!desktopId.isEmpty()) {
+        if (value("NoDisplay") == QLatin1String("true"))
+            return false;
+        if (app.id.isEmpty())
+            app.id = desktopId;
+        app.desktopFile = path;
+    }
     // Exec keeps its own quoting; it is split when the application starts.
     app.exec = value("Exec");
     app.name = unescapeValue(value("Name"));
@@ -110,6 +126,35 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
     }
     app.icon = unescapeValue(value("Icon"));
     return !app.id.isEmpty() && !app.exec.isEmpty();
+}
+
+QStringList systemFolders()
+{
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders;
+    for (const QString &dataDir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        folders << QDir(dataDir).filePath(QStringLiteral("applications"));
+    return folders;
+}
+
+// The system's entries, the first folder of $XDG_DATA_DIRS winning; the image's own come first.
+void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> &result)
+{
+    for (const QString &folder : systemFolders()) {
+        QDirIterator entries(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            const QString path = entries.next();
+            // Entries in subfolders are known as "folder-name.desktop".
+            const QString desktopId = path.mid(folder.size() + 1).replace(QLatin1Char('/'), QLatin1Char('-'));
+            if (AM_AppRegistry::canonicalId(desktopId) != desktopId || result.contains(desktopId))
+                continue;
+            AM_AppRegistry::App app;
+            if (readEntry(path, language, app, desktopId) && !result.contains(app.id))
+                result.insert(app.id, app);
+        }
+    }
 }
 
 QMap<QString, AM_AppRegistry::App> scan()
@@ -126,10 +171,13 @@ QMap<QString, AM_AppRegistry::App> scan()
     while (entries.hasNext())
         files.append(entries.next());
     files.sort();
+    const bool system = VynPhoneBackend::systemRequested();
+    QHash<QString, QString> systemTargets;
     for (const QString &path : std::as_const(files)) {
         AM_AppRegistry::App app;
+        QString systemTarget;
         const auto name = [&path] { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); };
-        if (!readEntry(path, language, app)) {
+        if (!readEntry(path, language, app, QString(), system ? &systemTarget : nullptr)) {
             qCDebug(zlog("platform")) << "registry: not an application entry:" << name();
             continue;
         }
@@ -138,6 +186,21 @@ QMap<QString, AM_AppRegistry::App> scan()
             continue;
         }
         result.insert(app.id, app);
+        if (!systemTarget.isEmpty())
+            systemTargets.insert(app.id, AM_AppRegistry::canonicalId(systemTarget));
+    }
+    if (system) {
+        scanSystem(language, result);
+        // An image entry naming the phone's own application ("X-Vyn-DesktopId") starts that one,
+        // under its own id, name and icon, so the rows and shortcuts reach it unchanged.
+        for (auto it = systemTargets.cbegin(); it != systemTargets.cend(); ++it) {
+            const auto target = result.constFind(it.value());
+            if (it.value().isEmpty() || target == result.cend())
+                continue;
+            AM_AppRegistry::App &app = result[it.key()];
+            app.exec = target->exec;
+            app.desktopFile = target->desktopFile;
+        }
     }
     return result;
 }
@@ -158,11 +221,13 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
 
     // One watch on the folder sees entries added, removed, renamed and written in place; a
     // watch per entry (all Qt's watcher offers for edits) costs more than reading them all.
+    const uint32_t events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB;
+    // The system's folders as well, where they exist (their subfolders are read, not watched).
+    const QStringList systemWatched = VynPhoneBackend::systemRequested() ? systemFolders() : QStringList();
     m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_inotify >= 0
-        && inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(),
-                             IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB)
-                >= 0) {
+    if (m_inotify >= 0 && inotify_add_watch(m_inotify, QFile::encodeName(folder).constData(), events) >= 0) {
+        for (const QString &systemFolder : systemWatched)
+            inotify_add_watch(m_inotify, QFile::encodeName(systemFolder).constData(), events);
         m_notifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &AM_AppRegistry::readEvents);
         return;
@@ -173,6 +238,10 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
     m_inotify = -1;
     m_watcher = new QFileSystemWatcher(this);
     m_watcher->addPath(folder);
+    for (const QString &systemFolder : systemWatched) {
+        if (QFileInfo::exists(systemFolder))
+            m_watcher->addPath(systemFolder);
+    }
     watchEntries();
     connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &AM_AppRegistry::rescan);
     // Entries edited in place change no folder entry.
@@ -225,6 +294,50 @@ QList<AM_AppRegistry::App> AM_AppRegistry::apps()
         return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
     });
     return result;
+}
+
+QString AM_AppRegistry::canonicalId(const QString &id)
+{
+    const QString uuid = ::canonicalId(id);
+    if (!uuid.isEmpty())
+        return uuid;
+    static const QRegularExpression desktopId(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]*$"));
+    QString name = id.trimmed();
+    if (!name.endsWith(QLatin1String(".desktop")))
+        name += QLatin1String(".desktop");
+    return name.size() <= 255 && desktopId.match(name).hasMatch() ? name : QString();
+}
+
+QStringList AM_AppRegistry::execCommand(const App &app)
+{
+    QStringList command;
+    for (const QString &argument : QProcess::splitCommand(app.exec)) {
+        // Codes standing alone: files and URLs (none are passed), the icon, name and entry.
+        if (QStringList { "%f", "%F", "%u", "%U", "%d", "%D", "%n", "%N", "%v", "%m" }.contains(argument))
+            continue;
+        if (argument == QLatin1String("%i")) {
+            if (!app.icon.isEmpty())
+                command << QStringLiteral("--icon") << app.icon;
+            continue;
+        }
+        QString expanded;
+        for (int i = 0; i < argument.size(); ++i) {
+            if (argument.at(i) != QLatin1Char('%') || i + 1 == argument.size()) {
+                expanded += argument.at(i);
+                continue;
+            }
+            const QChar code = argument.at(++i);
+            if (code == QLatin1Char('%'))
+                expanded += QLatin1Char('%');
+            else if (code == QLatin1Char('c'))
+                expanded += app.name;
+            else if (code == QLatin1Char('k'))
+                expanded += app.desktopFile;
+            // Any other code inside an argument stands for nothing here.
+        }
+        command << expanded;
+    }
+    return command;
 }
 
 bool AM_AppRegistry::find(const QString &id, App &app)

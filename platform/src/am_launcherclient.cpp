@@ -58,13 +58,17 @@ int AM_LauncherClient::launchAppObject(const QString &appId, const QString &argu
     }
     const bool dryRun = !qEnvironmentVariableIsEmpty("VYN_LAUNCH_DRY_RUN");
     if (!dryRun) {
-        QStringList command = QProcess::splitCommand(app.exec);
+        // A system entry's Exec carries field codes; none goes through a shell.
+        QStringList command = app.desktopFile.isEmpty() ? QProcess::splitCommand(app.exec)
+                                                        : AM_AppRegistry::execCommand(app);
         const QString program = command.isEmpty() ? QString() : resolveProgram(command.takeFirst());
         if (program.isEmpty()) {
             qCWarning(zlog("platform")) << "launcher: no program for" << app.id << app.exec;
             return 2;
         }
-        command += QProcess::splitCommand(arguments);
+        // The argument texts are the image's applications' own; a system one would not know them.
+        if (app.desktopFile.isEmpty())
+            command += QProcess::splitCommand(arguments);
         // A cross-built image under emulation starts its programs through the emulator; scripts
         // run as they are.
         QStringList wrapper = QProcess::splitCommand(qEnvironmentVariable("VYN_EXEC_WRAPPER"));

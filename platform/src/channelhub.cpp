@@ -114,6 +114,13 @@ bool ChannelHub::send(const QByteArray &channel, const QByteArray &message, cons
     return QDBusConnection::sessionBus().send(signal);
 }
 
+void ChannelHub::sendLocal(const QByteArray &channel, const QByteArray &message, const QByteArray &data)
+{
+    QMetaObject::invokeMethod(
+            this, [this, channel, message, data] { deliver(channel, message, data); },
+            Qt::QueuedConnection);
+}
+
 ChannelBusReceiver::ChannelBusReceiver(const QString &ownName)
     : m_ownName(ownName)
 {

@@ -74,6 +74,9 @@ public:
     void attach(QCopChannel *listener);
     void detach(QCopChannel *listener);
     bool send(const QByteArray &channel, const QByteArray &message, const QByteArray &data);
+    // To this process's listeners only, through the event loop: for notices that every process
+    // derives itself from a system service.
+    void sendLocal(const QByteArray &channel, const QByteArray &message, const QByteArray &data);
     bool busConnected() const { return m_busConnected; }
 
 private slots:

@@ -2,15 +2,20 @@
 #include "setup_set_manager.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
+#include "vynphonebackend.h"
 #include "zlog.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
+#include <limits>
+
 namespace {
 
 const QString unreadGroup = QStringLiteral("Unread");
+// Far beyond any inbox: a flood of arrivals cannot wrap the count.
+const int maximumIncoming = 1000000;
 
 int readCount(const QString &countKey, const QString &failKey, int &count)
 {
@@ -52,6 +57,15 @@ MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
     auto *channel = new QCopChannel(channelName(), this);
     connect(channel, &QCopChannel::received, this, &MSGCTR_ENG_StatusApi::channelMessage);
     m_snapshot = readSnapshot();
+    // A phone's modem hands over each message as it arrives; it stays unread until the
+    // message centre next writes its counts.
+    VynPhoneBackend *backend = VynPhoneBackend::instance();
+    if (!backend->isSimulated()) {
+        connect(backend, &VynPhoneBackend::incomingMessage, this, [this] {
+            m_incoming = qMin(m_incoming + 1, maximumIncoming);
+            emit sigDataUpdated();
+        });
+    }
 }
 
 QString MSGCTR_ENG_StatusApi::statusFile()
@@ -66,7 +80,10 @@ const char *MSGCTR_ENG_StatusApi::channelName()
 
 int MSGCTR_ENG_StatusApi::getUnreadSmsCount(int &count)
 {
-    return readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count);
+    const int result = readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count);
+    if (result == 0)
+        count = int(qMin(qint64(count) + m_incoming, qint64(std::numeric_limits<int>::max())));
+    return result;
 }
 
 int MSGCTR_ENG_StatusApi::getUnreadMmsCount(int &count)
@@ -95,6 +112,7 @@ void MSGCTR_ENG_StatusApi::refresh()
     if (snapshot == m_snapshot)
         return;
     m_snapshot = snapshot;
+    m_incoming = 0;
     emit sigDataUpdated();
 }
 

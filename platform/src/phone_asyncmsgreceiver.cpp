@@ -1,5 +1,6 @@
 #include "phone_asyncmsgreceiver.h"
 #include "vynchannels.h"
+#include "vynphonebackend.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -22,7 +23,7 @@ PHONE_AsyncMsgReceiver *PHONE_AsyncMsgReceiver::instance()
 }
 
 PHONE_AsyncMsgReceiver::PHONE_AsyncMsgReceiver()
-    : m_seen(VynPhone::readState())
+    : m_seen(VynPhoneBackend::instance()->state())
 {
     qRegisterMetaType<TAPI_NETWORK_STATUS_E>();
     qRegisterMetaType<TAPI_BATTERY_STATUS_E>();
@@ -30,6 +31,7 @@ PHONE_AsyncMsgReceiver::PHONE_AsyncMsgReceiver()
     qRegisterMetaType<PHONE_SERVICE_PROVIDER_DATA_S>();
     auto *channel = new QCopChannel(VynPhone::channelName(), this);
     connect(channel, &QCopChannel::received, this, &PHONE_AsyncMsgReceiver::channelMessage);
+    connect(VynPhoneBackend::instance(), &VynPhoneBackend::stateChanged, this, &PHONE_AsyncMsgReceiver::refresh);
 }
 
 void PHONE_AsyncMsgReceiver::channelMessage(const QCString &message, const QByteArray &)
@@ -40,7 +42,7 @@ void PHONE_AsyncMsgReceiver::channelMessage(const QCString &message, const QByte
 
 void PHONE_AsyncMsgReceiver::refresh()
 {
-    const VynPhoneState now = VynPhone::readState();
+    const VynPhoneState now = VynPhoneBackend::instance()->state();
     const VynPhoneState was = m_seen;
     if (now == was)
         return;

@@ -3,6 +3,7 @@
 #include "setup_set_manager.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
+#include "vynphonebackend.h"
 #include "zlog.h"
 
 #include <QDataStream>
@@ -389,6 +390,9 @@ VynPhoneState VynPhone::readState()
 
 VynPhoneState VynPhone::state()
 {
+    VynPhoneBackend *backend = VynPhoneBackend::instance();
+    if (!backend->isSimulated())
+        return backend->state();
     // A stat call instead of a parse: the queries run many times per refresh.
     Cache &c = cache();
     const FileStamp stamp = stampOf(VynDevice::hostPath(stateFile()));

@@ -1,6 +1,7 @@
 #include "zapplication.h"
 #include "qcopchannel.h"
 #include "vynchannels.h"
+#include "vynphonebackend.h"
 #include "zconfig.h"
 #include "zheadless.h"
 #include "zresource.h"
@@ -74,6 +75,9 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
     font.setPixelSize(15);
     setFont(font);
     applyLanguage();
+    // On a phone's services the time zone and the phone are followed from the start, whichever
+    // part of the program asks first.
+    VynPhoneBackend::instance();
     // A language change reloads the texts; widgets hear of it through QEvent::LanguageChange.
     auto *systemChannel = new QCopChannel(VynChannel::System, this);
     connect(systemChannel, &QCopChannel::received, this, [this](const QCString &message) {

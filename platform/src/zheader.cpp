@@ -1,7 +1,9 @@
 #include "zheader.h"
 #include "qcopchannel.h"
+#include "tapi_types.h"
 #include "vynchannels.h"
 #include "vynphone.h"
+#include "vynphonebackend.h"
 #include "util_datetime.h"
 #include "zglobal.h"
 #include "zheadless.h"
@@ -43,6 +45,9 @@ ZHeader::ZHeader(int type, QWidget *parent, const char *name, int flags)
     };
     if (type == Standard) {
         follow(VynPhone::channelName(), { VynPhone::ChangedMessage });
+        VynPhoneBackend *backend = VynPhoneBackend::instance();
+        if (!backend->isSimulated())
+            connect(backend, &VynPhoneBackend::stateChanged, this, &ZHeader::refresh);
         follow(VynChannel::System, { VynMessage::TimeInfoChanged });
         follow(VynChannel::DateTimeFormat, { VynMessage::TimeFormatChanged });
     }

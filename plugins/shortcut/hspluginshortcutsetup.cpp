@@ -8,7 +8,6 @@
 #include <zlog.h>
 #include <zresource.h>
 
-#include <QUuid>
 
 namespace {
 
@@ -20,11 +19,11 @@ const char musicIcon[] = "music_id_std.g";
 HSPluginShortcutSetup *sharedSetup = nullptr;
 int sharedUsers = 0;
 
-// Stored identifiers may carry braces or capitals; the registry's never do.
+// Stored identifiers may carry braces or capitals, or name a system application by its
+// desktop-file id; the registry's are in one form.
 QString canonicalId(const QString &text)
 {
-    const QUuid uuid = QUuid::fromString(QStringView(text).trimmed());
-    return uuid.isNull() ? QString() : uuid.toString(QUuid::WithoutBraces);
+    return AM_AppRegistry::canonicalId(text);
 }
 
 } // namespace

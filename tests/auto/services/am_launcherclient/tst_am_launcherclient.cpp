@@ -39,6 +39,9 @@ private slots:
     void dryRunOnlyAnnounces();
     void placeholderShowsTheApplication();
     void registryReportsChanges();
+    void systemEntriesFollowed();
+    void systemEntries_data();
+    void systemEntries();
 
 private:
     void writeEntry(const QString &file, const QByteArray &body) const;
@@ -70,6 +73,8 @@ void tst_AM_LauncherClient::init()
 
 void tst_AM_LauncherClient::cleanup()
 {
+    qunsetenv("VYN_PHONE");
+    qunsetenv("XDG_DATA_DIRS");
     qunsetenv("VYN_BIN_DIR");
     qunsetenv("VYN_LAUNCH_DRY_RUN");
     m_bin.reset();
@@ -306,6 +311,90 @@ void tst_AM_LauncherClient::registryReportsChanges()
     QTRY_COMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(1).toString(), QStringLiteral("Memo"));
     QCOMPARE(added.count(), 1);
+}
+
+void tst_AM_LauncherClient::systemEntriesFollowed()
+{
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath("applications")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    qputenv("VYN_PHONE", "system");
+    AM_AppRegistry registry;
+    QSignalSpy added(&registry, &AM_AppRegistry::signalAppObjectAdded);
+    QSignalSpy removed(&registry, &AM_AppRegistry::signalAppObjectRemoved);
+
+    // Installed and removed while the registry runs, as a package would.
+    QFile entry(data.filePath("applications/org.example.Maps.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Maps\nExec=maps\n");
+    entry.close();
+    QTRY_COMPARE(added.count(), 1);
+    QCOMPARE(added.at(0).at(0).toString(), QStringLiteral("org.example.Maps.desktop"));
+    QVERIFY(entry.remove());
+    QTRY_COMPARE(removed.count(), 1);
+}
+
+void tst_AM_LauncherClient::systemEntries_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QStringList>("expected");
+
+    const QStringList notes { "--title=Notes", "--icon", "notes-icon", "100%", "$(touch pwned);", "entry" };
+    QTest::newRow("desktop-file id") << "system" << "org.example.Notes.desktop" << notes;
+    QTest::newRow("id without .desktop") << "system" << "org.example.Notes" << notes;
+    QTest::newRow("entry in a subfolder") << "system" << "vendor-tool.desktop" << QStringList { "tool" };
+    QTest::newRow("entry with its own uuid") << "system" << "7d0e2b8c-3f6a-4d51-9c0e-5b2a7e4f1d36"
+                                             << QStringList { "uuid" };
+    QTest::newRow("image entry naming a system one") << "system" << recorderId << QStringList { "tool" };
+    QTest::newRow("simulator: image entry as it is") << "sim" << recorderId << QStringList { "fixed", "--view=2" };
+    QTest::newRow("hidden from menus") << "system" << "org.example.Hidden" << QStringList();
+    QTest::newRow("not an entry name") << "system" << "../applications/org.example.Notes" << QStringList();
+    QTest::newRow("simulator: image entries only") << "sim" << "org.example.Notes" << QStringList();
+}
+
+void tst_AM_LauncherClient::systemEntries()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, id);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QByteArray recorder = "vyn-test-recorder " + QFile::encodeName(m_bin->filePath("args.txt"));
+    const auto write = [](const QTemporaryDir &dir, const QString &file, const QByteArray &body) {
+        const QString path = dir.filePath("applications/" + file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile entry(path);
+        return entry.open(QIODevice::WriteOnly) && entry.write("[Desktop Entry]\nType=Application\n" + body) > 0;
+    };
+    // Field codes replaced, no shell: the text of a command substitution stays an argument.
+    QVERIFY(write(first, "org.example.Notes.desktop",
+                  "Name=Notes\nIcon=notes-icon\nExec=" + recorder
+                          + " %U --title=%c %i 100%% \"$(touch pwned);\" %f entry\n"));
+    QVERIFY(write(second, "org.example.Notes.desktop", "Name=Shadowed\nExec=" + recorder + " shadowed\n"));
+    QVERIFY(write(first, "vendor/tool.desktop", "Name=Tool\nExec=" + recorder + " tool\n"));
+    QVERIFY(write(first, "own-id.desktop",
+                  "Name=Own\nExec=" + recorder + " uuid\nX-Vyn-AppId=7D0E2B8C-3F6A-4D51-9C0E-5B2A7E4F1D36\n"));
+    QVERIFY(write(first, "org.example.Hidden.desktop", "Name=Hidden\nNoDisplay=true\nExec=" + recorder + " x\n"));
+    // The image's recorder stands in for the system's tool when the system has it.
+    writeEntry("recorder.desktop", "Type=Application\nName=Recorder\nExec=" + recorder
+                                           + " fixed\nX-Vyn-AppId=" + recorderId
+                                           + "\nX-Vyn-DesktopId=vendor-tool.desktop\n");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(first.path() + ":" + second.path()));
+    qputenv("VYN_PHONE", mode.toLatin1());
+
+    AM_AppRegistry::App app;
+    const bool found = AM_AppRegistry::find(id, app);
+    // Row arguments are for the image's applications only.
+    const int result = AM_LauncherClient::launchAppObject(id, QStringLiteral("--view=2"), 2, true, true);
+    qunsetenv("VYN_PHONE");
+    qunsetenv("XDG_DATA_DIRS");
+    QCOMPARE(found, !expected.isEmpty());
+    QCOMPARE(result, expected.isEmpty() ? 1 : 0);
+    if (!expected.isEmpty())
+        QTRY_COMPARE_WITH_TIMEOUT(recorded(), expected, 20000);
+    QVERIFY(!QFile::exists(QStringLiteral("pwned")));
 }
 
 QTEST_GUILESS_MAIN(tst_AM_LauncherClient)

@@ -9,7 +9,11 @@
 #include "testdevice.h"
 
 #include <am_appregistry.h>
+#include <am_global.h>
+#include <qcopchannel.h>
 
+#include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -54,6 +58,8 @@ private slots:
     void configuredButAbsent_data();
     void configuredButAbsent();
     void appRemovedAndBack();
+    void systemApplicationOnAKey_data();
+    void systemApplicationOnAKey();
     void freeAreaOfTheHost();
 
 private:
@@ -291,6 +297,54 @@ void tst_HSPluginShortcut::configuredButAbsent()
     QVERIFY(m_device->writeFile(QString::fromLatin1(idleFile), "[NaviKeyPlugin]\n" + settings));
     QVERIFY(startHost());
     QCOMPARE(dump(), shown);
+}
+
+void tst_HSPluginShortcut::systemApplicationOnAKey_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("launched");
+
+    QTest::newRow("phone's applications") << QByteArray("system")
+                                          << "Left: Islamic Calendar|[Right: Notes]|Up: Messages|Down: Alarm Clock"
+                                          << "org.example.Notes.desktop";
+    QTest::newRow("simulator: the default stands in")
+            << QByteArray("sim") << "Left: Islamic Calendar|[Right: Recent Calls]|Up: Messages|Down: Alarm Clock"
+            << defaultIds[1];
+}
+
+void tst_HSPluginShortcut::systemApplicationOnAKey()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, shown);
+    QFETCH(QString, launched);
+
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.filePath("applications")));
+    QFile entry(data.filePath("applications/org.example.Notes.desktop"));
+    QVERIFY(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Notes\nExec=notes %U\n");
+    entry.close();
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    qputenv("VYN_PHONE", mode);
+    // Named by its desktop-file id, with or without ".desktop".
+    QVERIFY(m_device->writeFile(QString::fromLatin1(idleFile), "[NaviKeyPlugin]\nShortcutID2=org.example.Notes\n"));
+    const bool started = startHost();
+    QCopChannel launcher(AM_Global::getLauncherChannel());
+    QSignalSpy spy(&launcher, &QCopChannel::received);
+    HSPlugin *shortcut = started ? m_host->plugin(QStringLiteral("Shortcut")) : nullptr;
+    int phase = 0;
+    const int consumed = shortcut ? shortcut->keyEvent(phase, HSKeyRight) : 1;
+    qunsetenv("VYN_PHONE");
+    qunsetenv("XDG_DATA_DIRS");
+    QVERIFY(started && shortcut);
+    QCOMPARE(dump(), shown);
+    QCOMPARE(consumed, 0);
+    QTRY_VERIFY(!spy.isEmpty());
+    QDataStream stream(spy.at(0).at(1).toByteArray());
+    QString id;
+    stream >> id;
+    QCOMPARE(id, launched);
 }
 
 void tst_HSPluginShortcut::appRemovedAndBack()

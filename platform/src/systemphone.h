@@ -1,0 +1,120 @@
+#ifndef SYSTEMPHONE_H
+#define SYSTEMPHONE_H
+
+#include "vynphonebackend.h"
+
+#include <QDBusConnection>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+class QDBusMessage;
+class QDBusServiceWatcher;
+class QTimer;
+
+// The phone of a Linux handset: UPower's display device for the battery and charger; oFono's
+// first modem for the radio, registration, operator, signal, SIM, cell broadcasts and incoming
+// messages; NetworkManager for Wi-Fi; timedated for the time zone. Every call is asynchronous.
+// A value of the wrong type, or missing, keeps the last good one (logged once per property);
+// a service that leaves the bus keeps its last state until it returns. Parts whose service
+// never answered, and everything these services do not know, come from the simulated phone.
+class SystemPhone : public VynPhoneBackend
+{
+    Q_OBJECT
+public:
+    explicit SystemPhone(const QDBusConnection &bus, QObject *parent = nullptr);
+    ~SystemPhone() override;
+
+    bool isSimulated() const override { return false; }
+    VynPhoneState state() override;
+
+    static const char *const PowerService;
+    static const char *const ModemService;
+    static const char *const NetworkService;
+    static const char *const TimeService;
+
+private slots:
+    void busSignal(const QDBusMessage &message);
+    void ownerChanged(const QString &service, const QString &oldOwner, const QString &newOwner);
+
+private:
+    struct Battery
+    {
+        bool known = false;
+        double percentage = 100;
+        uint warningLevel = 1;
+        uint state = 0;
+        bool present = true;
+    };
+    struct Modem
+    {
+        bool known = false;       // the manager answered
+        QString path;             // empty: no modem
+        bool online = true;
+        bool powered = true;
+        QStringList interfaces;
+        QString registration = QStringLiteral("unknown");
+        QString operatorName;
+        int strength = 0;
+        bool simPresent = true;
+        QString pinRequired = QStringLiteral("none");
+        QString providerName;
+    };
+    struct ActiveConnection
+    {
+        QString type;
+        QString id;
+        uint state = 0;
+    };
+    struct Network
+    {
+        bool known = false;
+        bool wirelessEnabled = true;
+        QHash<QString, ActiveConnection> active;
+    };
+
+    using Reply = std::function<void(const QDBusMessage &reply)>;
+    void call(const QString &service, const QString &path, const QString &interface, const QString &method,
+              const QVariantList &arguments, const Reply &onReply);
+    // False (and one log line) when the service is not there.
+    bool answered(const QString &service, const QDBusMessage &reply);
+
+    void fetch(const QString &service);
+    void fetchBattery();
+    void fetchModems();
+    void fetchModem(const QString &path);
+    void fetchModemInterface(const QString &interface);
+    void fetchNetwork();
+    void fetchActiveConnection(const QString &path);
+    void fetchTimeZone();
+
+    void applyBattery(const QVariantMap &properties);
+    void applyModem(const QString &interface, const QVariantMap &properties);
+    void applyNetwork(const QVariantMap &properties);
+    void applyActiveConnection(const QString &path, const QVariantMap &properties);
+    void applyTimeZone(const QVariantMap &properties);
+
+    // A property of the wrong type: logged once, the value kept.
+    void badValue(const QString &service, const QString &name, const QVariant &value);
+    bool takeNumber(const QString &service, const QVariantMap &map, const QString &name, double *value);
+    bool takeBool(const QString &service, const QVariantMap &map, const QString &name, bool *value);
+    bool takeText(const QString &service, const QVariantMap &map, const QString &name, QString *value);
+
+    void scheduleCompose();
+    void compose();
+
+    QDBusConnection m_bus;
+    QDBusServiceWatcher *m_watcher;
+    QTimer *m_composeTimer;
+    VynPhoneState m_file;
+    VynPhoneState m_state;
+    Battery m_battery;
+    Modem m_modem;
+    Network m_network;
+    QSet<QString> m_logged;
+};
+
+#endif

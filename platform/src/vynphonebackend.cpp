@@ -1,0 +1,58 @@
+#include "vynphonebackend.h"
+#include "systemphone.h"
+#include "zlog.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusError>
+#include <QPointer>
+
+namespace {
+
+// The phone as the simulator keeps it: its file, changes announced on the phone channel.
+class SimulatedPhone : public VynPhoneBackend
+{
+public:
+    bool isSimulated() const override { return true; }
+    VynPhoneState state() override { return VynPhone::readState(); }
+};
+
+QPointer<VynPhoneBackend> backend;
+
+VynPhoneBackend *choose()
+{
+    const QByteArray choice = qgetenv("VYN_PHONE").trimmed().toLower();
+    if (VynPhoneBackend::systemRequested()) {
+        QDBusConnection bus = QDBusConnection::systemBus();
+        if (bus.isConnected())
+            return new SystemPhone(bus);
+        qCWarning(zlog("platform")) << "phone: no system bus (" << bus.lastError().message()
+                                    << "); the simulated phone is used";
+    } else if (!choice.isEmpty() && choice != "sim") {
+        qCWarning(zlog("platform")) << "phone: VYN_PHONE" << choice << "is neither sim nor system; sim is used";
+    }
+    return new SimulatedPhone;
+}
+
+} // namespace
+
+VynPhoneBackend::VynPhoneBackend(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool VynPhoneBackend::systemRequested()
+{
+    return qgetenv("VYN_PHONE").trimmed().toLower() == "system";
+}
+
+VynPhoneBackend *VynPhoneBackend::instance()
+{
+    if (!backend) {
+        backend = choose();
+        // Goes with the application, like the receiver that follows it.
+        if (QCoreApplication::instance())
+            backend->setParent(QCoreApplication::instance());
+    }
+    return backend;
+}

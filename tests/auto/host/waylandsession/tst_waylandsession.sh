@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts the phone session with cage's headless output and checks the home screen it saved.
+set -euo pipefail
+session="$1"
+bin="$2"
+cross="${3:-0}"
+if [ "$cross" = 1 ]; then
+    echo "cross build: no Wayland platform plugin of the target architecture"
+    exit 77
+fi
+for tool in cage setpriv; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh installs it)"; exit 1; }
+done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+chmod 700 "$work"
+run=()
+if [ "$(id -u)" -eq 0 ]; then
+    # cage refuses to run as root: the session runs as nobody, in a folder of its own.
+    chown 65534:65534 "$work"
+    run=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+# The screen it saved is the verdict: leak reports of the graphics libraries at exit (in the
+# sanitizer build) change the exit status, not what was shown.
+status=0
+env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM \
+    HOME="$work" XDG_RUNTIME_DIR="$work" \
+    "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home" || status=$?
+echo "session ended with status $status"
+test -s "$work/home.png" || { echo "no screenshot"; exit 1; }
+cat "$work/home.txt"
+# The status header and the soft keys of the home screen, drawn through the compositor.
+grep -qx "Vyn Mobile" "$work/home.txt"
+grep -qF "[Menu] ... [Contacts]" "$work/home.txt"

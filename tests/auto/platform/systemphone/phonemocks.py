@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+'''The phone's system services, mocked on a private system bus for one test run.
+
+Prints "phonemocks: ADDRESS" with the bus address, then reads one command a line from stdin
+and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout are not its own). Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
+
+  start SERVICE | stop SERVICE       upower, ofono, networkmanager, timedated
+  set SERVICE PATH INTERFACE NAME VALUE      Properties.Set (emits PropertiesChanged)
+  modem INTERFACE NAME VALUE          SetProperty on oFono's modem (emits PropertyChanged)
+  emit SERVICE PATH INTERFACE SIGNAL SIGNATURE ARGS   a signal with a list of arguments
+  call SERVICE PATH INTERFACE METHOD ARGS              a method with a list of arguments
+  wifi NAME                           an activated Wi-Fi connection (NAME "-": none)
+  flood COUNT SERVICE PATH INTERFACE NAME VALUE,VALUE  COUNT sets, alternating the values
+'''
+
+import os
+import shlex
+import subprocess
+import sys
+
+import dbus
+import dbusmock
+from dbusmock import DBusTestCase
+
+TEMPLATES = {
+    'upower': ('upower', 'org.freedesktop.UPower'),
+    'ofono': ('ofono', 'org.ofono'),
+    'networkmanager': ('networkmanager', 'org.freedesktop.NetworkManager'),
+    'timedated': ('timedated', 'org.freedesktop.timedate1'),
+}
+PARAMETERS = {
+    'timedated': {'Timezone': 'Asia/Dubai'},
+}
+MODEM = '/ril_0'
+NM = '/org/freedesktop/NetworkManager'
+ACTIVE = '/org/freedesktop/NetworkManager/ActiveConnection/test'
+
+
+class Mocks:
+    def __init__(self):
+        self.servers = {}
+
+    def bus(self):
+        return dbus.SystemBus()
+
+    def proxy(self, service, path):
+        return self.bus().get_object(TEMPLATES[service][1], path)
+
+    def start(self, service):
+        if service in self.servers:
+            return
+        template, _ = TEMPLATES[service]
+        process, _ = DBusTestCase.spawn_server_template(template, PARAMETERS.get(service, {}),
+                                                        stdout=subprocess.DEVNULL)
+        self.servers[service] = process
+
+    def stop(self, service):
+        process = self.servers.pop(service)
+        process.terminate()
+        process.wait()
+
+    def stop_all(self):
+        for service in list(self.servers):
+            self.stop(service)
+
+    def set(self, service, path, interface, name, value):
+        self.proxy(service, path).Set(interface, name, value, dbus_interface=dbus.PROPERTIES_IFACE)
+
+    def handle(self, words):
+        command = words[0]
+        if command == 'start':
+            self.start(words[1])
+        elif command == 'stop':
+            self.stop(words[1])
+        elif command == 'set':
+            self.set(words[1], words[2], words[3], words[4], eval(words[5]))
+        elif command == 'modem':
+            self.proxy('ofono', MODEM).SetProperty(words[2], eval(words[3]), dbus_interface=words[1])
+        elif command == 'emit':
+            self.proxy(words[1], words[2]).EmitSignal(words[3], words[4], words[5], eval(words[6]),
+                                                       dbus_interface=dbusmock.MOCK_IFACE)
+        elif command == 'call':
+            method = self.proxy(words[1], words[2]).get_dbus_method(words[4], words[3])
+            method(*eval(words[5]))
+        elif command == 'wifi':
+            manager = self.proxy('networkmanager', NM)
+            if words[1] == '-':
+                paths = dbus.Array([], signature='o')
+            else:
+                mock = self.proxy('networkmanager', NM)
+                try:
+                    mock.RemoveObject(ACTIVE, dbus_interface=dbusmock.MOCK_IFACE)
+                except dbus.exceptions.DBusException:
+                    pass
+                mock.AddObject(ACTIVE, 'org.freedesktop.NetworkManager.Connection.Active',
+                               {'Type': '802-11-wireless', 'Id': words[1], 'State': dbus.UInt32(2)},
+                               dbus.Array([], signature='(ssss)'), dbus_interface=dbusmock.MOCK_IFACE)
+                paths = dbus.Array([dbus.ObjectPath(ACTIVE)], signature='o')
+            manager.Set('org.freedesktop.NetworkManager', 'ActiveConnections', paths,
+                        dbus_interface=dbus.PROPERTIES_IFACE)
+        elif command == 'flood':
+            values = [eval(text) for text in words[6].split(',')]
+            proxy = self.proxy(words[2], words[3])
+            for i in range(int(words[1])):
+                proxy.Set(words[4], words[5], values[i % len(values)], dbus_interface=dbus.PROPERTIES_IFACE)
+        else:
+            raise ValueError('unknown command ' + command)
+
+
+def main():
+    DBusTestCase.start_system_bus()
+    print('phonemocks:', os.environ['DBUS_SYSTEM_BUS_ADDRESS'], flush=True)
+    mocks = Mocks()
+    try:
+        for line in sys.stdin:
+            words = shlex.split(line)
+            if not words:
+                continue
+            try:
+                mocks.handle(words)
+                print('phonemocks: ok', flush=True)
+            except Exception as error:  # pylint: disable=broad-except
+                print('phonemocks: error', str(error).replace('\n', ' '), flush=True)
+    finally:
+        mocks.stop_all()
+        DBusTestCase.tearDownClass()
+
+
+if __name__ == '__main__':
+    main()
