@@ -254,17 +254,19 @@ void tst_SystemPhone::follows_data()
                              << registered << QString() << 3 << false << 4 << fake;
     QTest::newRow("registration lost")
             << QStringList { QStringLiteral("modem org.ofono.NetworkRegistration Status '\"searching\"'") }
-            << "Searching..." << QString() << 3 << false << 0 << fake;
+            << "Searching..." << QString() << 3 << false << 0 << QString();
     QTest::newRow("modem offline, Wi-Fi off")
             << QStringList { QStringLiteral("set %1 WirelessEnabled False").arg(manager),
                              QStringLiteral("modem org.ofono.Modem Online False") }
-            << "Airplane Mode" << QString() << 3 << false << 4 << fake;
+            << "Airplane Mode" << QString() << 3 << false << 0 << QString();
+    // The header follows the same phone state as the lines: no operator and no bars unless
+    // registered with the radio on.
     QTest::newRow("modem offline, Wi-Fi on") << QStringList { QStringLiteral("modem org.ofono.Modem Online False") }
-                                             << "No Service" << QString() << 3 << false << 4 << fake;
+                                             << "No Service" << QString() << 3 << false << 0 << QString();
     QTest::newRow("no SIM") << QStringList { QStringLiteral("modem org.ofono.SimManager Present False") }
-                            << "Emergency Only" << QString() << 3 << false << 0 << fake;
+                            << "Emergency Only" << QString() << 3 << false << 0 << QString();
     QTest::newRow("SIM locked") << QStringList { QStringLiteral("modem org.ofono.SimManager PinRequired '\"pin\"'") }
-                                << "Emergency Only" << QString() << 3 << false << 0 << fake;
+                                << "Emergency Only" << QString() << 3 << false << 0 << QString();
     QTest::newRow("Wi-Fi") << QStringList { QStringLiteral("wifi 'Home Net'") } << registered << "Home Net" << 3
                            << false << 4 << fake;
 }
@@ -365,7 +367,9 @@ void tst_SystemPhone::wrongTypesKeepLastGoodState()
     QVERIFY(mock(QStringLiteral("modem org.ofono.NetworkRegistration Status '\"searching\"'")));
     QTRY_COMPARE(statusLine(0), QStringLiteral("Searching..."));
     QCOMPARE(header()->batteryLevel(), 3);
-    QCOMPARE(header()->operatorName(), QStringLiteral("fake.tel"));
+    // Registered again, the operator's last good name is back.
+    QVERIFY(mock(QStringLiteral("modem org.ofono.NetworkRegistration Status '\"registered\"'")));
+    QTRY_COMPARE(header()->operatorName(), QStringLiteral("fake.tel"));
     QVERIFY(capacity.isEmpty());
     // Logged once each, however often they came.
     for (const char *name : { "Percentage", "State", "Strength", "Name", "WirelessEnabled" })
