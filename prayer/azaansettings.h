@@ -28,6 +28,8 @@ public:
     QString getAlert() const;
     QString getAlertPath() const;
     QString getCity() const;
+    // The prayer alert rings only while the view, its prayer times and the alert are all on.
+    bool alertOn() const;
 
     // Each returns false when the value could not be written; nothing is announced then.
     bool setEnabled(const QString &value);

@@ -358,9 +358,11 @@ void HSPluginAzaan::setRowText(int row, const QString &text)
 
 void HSPluginAzaan::updatePrayerRow()
 {
-    // A hidden row keeps its last text, and the alarm stays as it was.
-    if (!model.isVisible(AzaanRowModel::PrayerRow))
+    // A hidden row keeps its last text; without prayer times there is no alert either.
+    if (!model.isVisible(AzaanRowModel::PrayerRow)) {
+        AzaanAlertAlarm::withdraw();
         return;
+    }
     const QDateTime now = ZSystemClock::currentDateTime();
     calculator.loadSettings();
     const PrayerDay today = calculator.day();
@@ -368,7 +370,12 @@ void HSPluginAzaan::updatePrayerRow()
     const PrayerDay yesterday = PrayerTimeCalculator::computeDay(calculator.location(), today.date.addDays(-1));
     const PrayerTimeline timeline(yesterday, today);
 
-    AzaanAlertAlarm::reschedule(timeline, now, AzaanSettings::instance()->getAlert());
+    // Switched off the view keeps ticking: the alert must not come back with the next tick.
+    const AzaanSettings *settings = AzaanSettings::instance();
+    if (settings->alertOn())
+        AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert());
+    else
+        AzaanAlertAlarm::withdraw();
     const int nowMinutes = now.time().hour() * 60 + now.time().minute();
     setRowText(AzaanRowModel::PrayerRow, AzaanRowModel::prayerText(timeline, nowMinutes));
 }
@@ -453,8 +460,9 @@ void HSPluginAzaan::fullRefresh()
 
 void HSPluginAzaan::cleanUpAlarms()
 {
-    const AzaanSettings *settings = AzaanSettings::instance();
-    AzaanAlertAlarm::cleanUp(settings->getEnabled(), settings->getAlert());
+    // The alert keeps ringing while the view, its prayer row and the alert are all on.
+    if (!AzaanSettings::instance()->alertOn())
+        AzaanAlertAlarm::withdraw();
     CAL_ENG_Manager().removeHSAAlarm();
 }
 
