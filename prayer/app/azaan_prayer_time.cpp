@@ -1,40 +1,91 @@
 #include "azaan_prayer_time.h"
-
 #include "prayeralert.h"
+#include "prayerrowitem.h"
 
 #include <azaansettings.h>
+#include <islamiccalendar.h>
 #include <prayertimecalculator.h>
+#include <util_datetime.h>
+#include <vynchannels.h>
+#include <worldclock_service.h>
+#include <zdetailitem.h>
 #include <zlog.h>
 #include <zresource.h>
+#include <zscrollpanel.h>
 #include <zsoftkey.h>
+#include <zsystemclock.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTime>
 
 namespace {
+
 const char noTime[] = "--:--";
+const char context[] = "Azaan_Prayer_Time";
+// Ticks fall just after the minute turns, as the home screen's do.
+const int tickDelayMs = 200;
+
+QString rowTitle(PrayerTime time)
+{
+    switch (time) {
+    case Fajr:
+        return ZResource::text(context, "TXT_RID_LIST_A_FAJR", "Fajr");
+    case Sunrise:
+        return ZResource::text(context, "TXT_RID_LIST_A_SUNRISE", "Sunrise");
+    case Dhuhr:
+        return ZResource::text(context, "TXT_RID_LIST_A_DHOHR", "Dhuhr");
+    case Asr:
+        return ZResource::text(context, "TXT_RID_LIST_A_ASR", "Asr");
+    case Maghrib:
+        return ZResource::text(context, "TXT_RID_LIST_A_MAGHREB", "Maghrib");
+    default:
+        return ZResource::text(context, "TXT_RID_LIST_A_ESHAA", "Ishaa");
+    }
 }
+
+QString methodText(const QString &stored)
+{
+    switch (stored.trimmed().toInt()) {
+    case 2:
+        return ZResource::text(context, "TXT_RID_LIST_A_EGYPTIAN_GENERAL", "Egyptian General");
+    case 3:
+        return ZResource::text(context, "TXT_RID_LIST_A_ISLAMIC_SCIENCES", "Islamic Sciences");
+    case 4:
+        return ZResource::text(context, "TXT_RID_LIST_A_ISLAMIC_SOCIETY", "Islamic Society");
+    case 5:
+        return ZResource::text(context, "TXT_RID_LIST_A_UMM_AL_QURAH", "Umm Al Qurah");
+    default:
+        // The calculator reads anything else as the first method too.
+        return ZResource::text(context, "TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE", "Muslim World League");
+    }
+}
+
+} // namespace
 
 Azaan_Prayer_Time::Azaan_Prayer_Time(QWidget *parent, const char *name)
     : ZKbMainWidget(parent, name)
+    , m_minuteTimer(this)
+    , m_systemChannel(VynChannel::System)
+    , m_broadcastChannel(VynChannel::SystemSetupBroadcast)
+    , m_formatChannel(VynChannel::DateTimeFormat)
 {
     m_frame.begin(this, RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
-
-    PrayerTimeCalculator calculator;
-    calculator.loadSettings();
-    const PrayerDay day = calculator.day();
-    m_day = day;
-    const QString titles[5] = {
-        RES_TEXT("TXT_RID_LIST_A_FAJR", "Fajr"),       RES_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr"),
-        RES_TEXT("TXT_RID_LIST_A_ASR", "Asr"),         RES_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib"),
-        RES_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa"),
-    };
-    // Each row its own time: a prayer with no time shows "--:--", never the row before's.
-    for (int prayer = 0; prayer < 5; ++prayer) {
-        const std::optional<HourMinute> &time = day.times[fivePrayers[prayer]];
-        m_frame.addRow(titles[prayer], timeText(time.has_value(), time ? time->hour : 0, time ? time->minute : 0));
+    m_info = m_frame.addRow(QString(), QString());
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        m_rows[time] = new PrayerRowItem(m_frame.detailView());
+        // Sunrise ends the time of Fajr; it is no prayer of its own.
+        m_rows[time]->setEnabled(time != Sunrise);
+        m_frame.addItem(m_rows[time]);
     }
     m_frame.finish(RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+
+    m_minuteTimer.setObjectName(QStringLiteral("minuteTimer"));
+    m_minuteTimer.setSingleShot(true);
+    connect(&m_minuteTimer, &QTimer::timeout, this, &Azaan_Prayer_Time::slotRefresh);
+    for (QCopChannel *channel : { &m_systemChannel, &m_broadcastChannel, &m_formatChannel })
+        connect(channel, &QCopChannel::received, this, &Azaan_Prayer_Time::slotNotice);
+    slotRefresh();
 }
 
 Azaan_Prayer_Time::~Azaan_Prayer_Time() = default;
@@ -48,6 +99,115 @@ QString Azaan_Prayer_Time::timeText(bool found, int hour, int minute)
     clock.hour = hour;
     clock.minute = minute;
     return PrayerDay::userClockText(clock);
+}
+
+QString Azaan_Prayer_Time::hijriDateText(const QDate &date)
+{
+    const HijriDate hijri = IslamicCalendar::julianDayToHijri(
+            IslamicCalendar::gregorianToJulianDay(date.year(), date.month(), date.day()));
+    return ZResource::text(context, "FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
+            .arg(hijri.day)
+            .arg(IslamicCalendar::hijriMonthName(hijri.month))
+            .arg(hijri.year);
+}
+
+QString Azaan_Prayer_Time::timeLeftText(int minutes)
+{
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    if (hours == 0)
+        return ZResource::text(context, "FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest);
+    if (rest == 0)
+        return ZResource::text(context, "FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours);
+    return ZResource::text(context, "FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest);
+}
+
+void Azaan_Prayer_Time::slotRefresh()
+{
+    setAppTitle(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    m_day = calculator.day();
+    const AzaanSettings *settings = AzaanSettings::instance();
+    const QDateTime now = ZSystemClock::currentDateTime();
+    const QDate today = now.date();
+
+    // The stored name is the world clock's; the user reads it in the display language.
+    const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
+    m_info->setTitle(worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
+    m_info->clearTextRows();
+    m_info->appendTextRow(UTIL_DateTime::dateToString(today, 0));
+    m_info->appendTextRow(hijriDateText(today));
+    m_info->appendTextRow(methodText(settings->getPrayerMethod()));
+
+    // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
+    // minute of a prayer that prayer is the current one.
+    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
+    int next = -1;
+    int minutesLeft = 0;
+    for (PrayerTime prayer : fivePrayers) {
+        if (m_day.has(prayer) && m_day.dayMinutes[prayer] > nowMinutes) {
+            next = prayer;
+            minutesLeft = m_day.dayMinutes[prayer] - nowMinutes;
+            break;
+        }
+    }
+    if (next < 0 && m_day.locationKnown) {
+        const PrayerDay tomorrow = PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1));
+        if (tomorrow.has(Fajr)) {
+            next = Fajr;
+            minutesLeft = 24 * 60 + tomorrow.dayMinutes[Fajr] - nowMinutes;
+        }
+    }
+
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        const std::optional<HourMinute> &clock = m_day.times[time];
+        PrayerRowItem *row = m_rows[time];
+        row->setTitle(rowTitle(PrayerTime(time)));
+        row->clearTextRows();
+        row->appendTextRow(timeText(clock.has_value(), clock ? clock->hour : 0, clock ? clock->minute : 0));
+        row->setHighlighted(time == next);
+        if (time == next)
+            row->appendTextRow(timeLeftText(minutesLeft));
+    }
+    if (next >= 0) {
+        // The next prayer in sight, once the rows have their sizes.
+        QTimer::singleShot(0, this, [this, next] {
+            if (ZScrollPanel *panel = getContentWidget())
+                panel->ensureWidgetVisible(m_rows[next], 0, 0);
+        });
+    }
+    startMinuteTimer();
+}
+
+void Azaan_Prayer_Time::startMinuteTimer()
+{
+    const int second = ZSystemClock::currentDateTime().time().second();
+    m_minuteTimer.start(1000 * (60 - second) + tickDelayMs);
+}
+
+int Azaan_Prayer_Time::highlightedRow() const
+{
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        if (m_rows[time]->isHighlighted())
+            return time;
+    }
+    return -1;
+}
+
+void Azaan_Prayer_Time::slotNotice(const QCString &message, const QByteArray &)
+{
+    if (message == VynMessage::TimeInfoChanged || message == VynMessage::AzaanSettingsChanged
+        || message == VynMessage::TimeFormatChanged || message == VynMessage::DateFormatChanged)
+        slotRefresh();
+}
+
+void Azaan_Prayer_Time::changeEvent(QEvent *event)
+{
+    // The platform has loaded the new language's texts by now.
+    if (event->type() == QEvent::LanguageChange && m_info)
+        slotRefresh();
+    ZKbMainWidget::changeEvent(event);
 }
 
 void Azaan_Prayer_Time::slotBack()
