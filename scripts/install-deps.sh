@@ -7,6 +7,7 @@ packages=(
     qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     python3-dbusmock
+    pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
     fonts-dejavu-core tzdata xvfb xauth
 )
