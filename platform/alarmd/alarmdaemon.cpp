@@ -146,8 +146,9 @@ qint64 AlarmDaemon::check()
             qCWarning(zlog("alarmd")) << "alarm dropped, due" << (now - due) / 60000 << "min ago:"
                                       << alarm.appId.toString(QUuid::WithoutBraces) << alarm.index
                                       << utcText(alarm);
+            // Written with the rest below: a drop repeated after a crash only logs again.
             state.setSettingInfo(group, key, QStringLiteral("dropped ") + utcText(alarm));
-            changed = !state.commit() || changed;
+            changed = true;
             announce(VynMessage::AlarmDropped, alarm);
             continue;
         }

@@ -370,7 +370,7 @@ void HSPluginAzaan::updatePrayerRow()
     const PrayerDay yesterday = PrayerTimeCalculator::computeDay(calculator.location(), today.date.addDays(-1));
     const PrayerTimeline timeline(yesterday, today);
 
-    // Switched off the view keeps ticking: the alert must not come back with the next tick.
+    // Switched off, the view keeps ticking: the alert must not come back with the next tick.
     const AzaanSettings *settings = AzaanSettings::instance();
     if (settings->alertOn())
         AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert());
