@@ -22,7 +22,8 @@
 namespace {
 
 const char noTime[] = "--:--";
-const char context[] = "Azaan_Prayer_Time";
+// The screen's texts, also for its static helpers.
+#define SCREEN_TEXT(id, fallback) ZResource::text("Azaan_Prayer_Time", id, fallback)
 // Ticks fall just after the minute turns, as the home screen's do.
 const int tickDelayMs = 200;
 
@@ -30,17 +31,17 @@ QString rowTitle(PrayerTime time)
 {
     switch (time) {
     case Fajr:
-        return ZResource::text(context, "TXT_RID_LIST_A_FAJR", "Fajr");
+        return SCREEN_TEXT("TXT_RID_LIST_A_FAJR", "Fajr");
     case Sunrise:
-        return ZResource::text(context, "TXT_RID_LIST_A_SUNRISE", "Sunrise");
+        return SCREEN_TEXT("TXT_RID_LIST_A_SUNRISE", "Sunrise");
     case Dhuhr:
-        return ZResource::text(context, "TXT_RID_LIST_A_DHOHR", "Dhuhr");
+        return SCREEN_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr");
     case Asr:
-        return ZResource::text(context, "TXT_RID_LIST_A_ASR", "Asr");
+        return SCREEN_TEXT("TXT_RID_LIST_A_ASR", "Asr");
     case Maghrib:
-        return ZResource::text(context, "TXT_RID_LIST_A_MAGHREB", "Maghrib");
+        return SCREEN_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib");
     default:
-        return ZResource::text(context, "TXT_RID_LIST_A_ESHAA", "Ishaa");
+        return SCREEN_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa");
     }
 }
 
@@ -48,16 +49,16 @@ QString methodText(const QString &stored)
 {
     switch (stored.trimmed().toInt()) {
     case 2:
-        return ZResource::text(context, "TXT_RID_LIST_A_EGYPTIAN_GENERAL", "Egyptian General");
+        return SCREEN_TEXT("TXT_RID_LIST_A_EGYPTIAN_GENERAL", "Egyptian General");
     case 3:
-        return ZResource::text(context, "TXT_RID_LIST_A_ISLAMIC_SCIENCES", "Islamic Sciences");
+        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SCIENCES", "Islamic Sciences");
     case 4:
-        return ZResource::text(context, "TXT_RID_LIST_A_ISLAMIC_SOCIETY", "Islamic Society");
+        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SOCIETY", "Islamic Society");
     case 5:
-        return ZResource::text(context, "TXT_RID_LIST_A_UMM_AL_QURAH", "Umm Al Qurah");
+        return SCREEN_TEXT("TXT_RID_LIST_A_UMM_AL_QURAH", "Umm Al Qurah");
     default:
         // The calculator reads anything else as the first method too.
-        return ZResource::text(context, "TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE", "Muslim World League");
+        return SCREEN_TEXT("TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE", "Muslim World League");
     }
 }
 
@@ -105,7 +106,7 @@ QString Azaan_Prayer_Time::hijriDateText(const QDate &date)
 {
     const HijriDate hijri = IslamicCalendar::julianDayToHijri(
             IslamicCalendar::gregorianToJulianDay(date.year(), date.month(), date.day()));
-    return ZResource::text(context, "FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
+    return SCREEN_TEXT("FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
             .arg(hijri.day)
             .arg(IslamicCalendar::hijriMonthName(hijri.month))
             .arg(hijri.year);
@@ -116,10 +117,10 @@ QString Azaan_Prayer_Time::timeLeftText(int minutes)
     const int hours = minutes / 60;
     const int rest = minutes % 60;
     if (hours == 0)
-        return ZResource::text(context, "FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest);
+        return SCREEN_TEXT("FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest);
     if (rest == 0)
-        return ZResource::text(context, "FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours);
-    return ZResource::text(context, "FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest);
+        return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours);
+    return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest);
 }
 
 void Azaan_Prayer_Time::slotRefresh()
