@@ -1,4 +1,5 @@
 #include <alertplayer.h>
+#include <am_alarmserver.h>
 #include <azaan_prayer_time.h>
 #include <prayeralert.h>
 #include <prayertimecalculator.h>
@@ -271,9 +272,13 @@ void tst_PrayerAlert::wholePhone()
 
     storeSettings(QStringLiteral("1"), QStringLiteral("1"), alert);
     const QDateTime alarmTime = dhuhr().addSecs(-60 * minutesBefore);
-    // The device clock runs, 20 s before the alert.
-    const qint64 offset = alarmTime.addSecs(-20).toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
-    QVERIFY(ZSystemClock::writeDeviceClock(QStringLiteral("%1%2").arg(offset < 0 ? "" : "+").arg(offset)));
+    // The device clock runs from the time given.
+    auto setClock = [](const QDateTime &deviceTime) {
+        const qint64 offset = deviceTime.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        return ZSystemClock::writeDeviceClock(QStringLiteral("%1%2").arg(offset < 0 ? "" : "+").arg(offset));
+    };
+    // Well before the alert while the phone starts, however long that takes.
+    QVERIFY(setClock(alarmTime.addSecs(-600)));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VYN_DEVICE_ROOT"), m_device->root());
@@ -305,6 +310,11 @@ void tst_PrayerAlert::wholePhone()
     daemon.setProcessChannelMode(QProcess::ForwardedChannels);
     daemon.start(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-alarmd"), QStringList());
     QVERIFY(daemon.waitForStarted(10000));
+
+    // Once the view has registered the alert, the clock goes to 20 s before it.
+    QTRY_VERIFY_WITH_TIMEOUT(AM_AlarmServer::alarms().size() == 1 && AM_AlarmServer::alarms().first().time == alarmTime,
+                             60000);
+    QVERIFY(setClock(alarmTime.addSecs(-20)));
 
     const QString expected = minutesBefore ? QStringLiteral("Dhuhr in 10 minutes")
                                            : QStringLiteral("Dhuhr ") + alarmTime.toString(QStringLiteral("HH:mm"));
