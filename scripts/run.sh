@@ -118,7 +118,7 @@ fi
 # (A daemon already running for this device root keeps the alarms and the new one leaves.)
 with_alarms=()
 if [ "$app" = home ]; then
-    with_alarms=(bash -c '"$0" & daemon=$!; "$@"; status=$?; kill $daemon 2>/dev/null; exit $status' "$bin/vyn-alarmd")
+    with_alarms=(bash -c '"$0" & daemon=$!; "$@"; status=$?; kill $daemon 2>/dev/null; wait $daemon; exit $status' "$bin/vyn-alarmd")
 fi
 
 if [ "$headless" -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
