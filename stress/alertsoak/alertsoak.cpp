@@ -288,7 +288,8 @@ int main(int argc, char **argv)
             environment.insert(QStringLiteral("TZ"), QString::fromLatin1(cities[city].zone));
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QCoreApplication::applicationFilePath(),
+            // By the build's program folder: on a cross build that runs it through the emulator.
+            child.start(QStringLiteral(VYN_SOAK_BIN_DIR "/alert_soak"),
                         { QStringLiteral("--days"), QString::number(days), QStringLiteral("--child"),
                           QStringLiteral("%1:%2").arg(QString::fromLatin1(cities[city].name),
                                                       QString::fromLatin1(offsets[offset])) });
