@@ -234,6 +234,13 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         int difference = time->hour * 60 + time->minute - (at.hour() * 60 + at.minute());
         difference = ((difference + 720) % 1440 + 1440) % 1440 - 720;
         minutesBefore = qMax(0, difference);
+    } else {
+        // No such prayer today (a city moved, a polar day): the alarm's own time.
+        const QTime at = alarm.time.toLocalTime().time();
+        HourMinute atClock;
+        atClock.hour = at.hour();
+        atClock.minute = at.minute();
+        clock = PrayerDay::userClockText(atClock);
     }
     delete m_alert;
     m_alert = new PrayerAlert(this, alarm.prayer, clock, minutesBefore);

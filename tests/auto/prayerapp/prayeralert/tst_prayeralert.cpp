@@ -86,6 +86,7 @@ private slots:
     void alertOffShowsNothing_data();
     void alertOffShowsNothing();
     void softKeys();
+    void prayerWithoutTimeToday();
     void wholePhone_data();
     void wholePhone();
 
@@ -254,6 +255,20 @@ void tst_PrayerAlert::softKeys()
     QTRY_VERIFY(!screen.alert());
     QCOMPARE(screen.getSoftKey()->text(ZSoftKey::Right), QStringLiteral("Back"));
     QCOMPARE(readLines(m_playerLog), QStringList({ QStringLiteral("play ") + storedSound, QStringLiteral("stop") }));
+}
+
+void tst_PrayerAlert::prayerWithoutTimeToday()
+{
+    // Tromso in the polar night has no Asr: the alert names the prayer at the alarm's time.
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Tromso"));
+    QVERIFY(azaan.commit());
+    const QDateTime alarm(QDate(2024, 12, 15), QTime(12, 30));
+    ZSystemClock::setFixed(alarm);
+    Azaan_Prayer_Time screen;
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(alarm, 2)));
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("Asr 12:30"));
 }
 
 void tst_PrayerAlert::wholePhone_data()
