@@ -18,7 +18,7 @@ function(vyn_install_target target package)
     set_target_properties(${target} PROPERTIES VYN_PACKAGE ${package})
 endfunction()
 
-foreach(target vyn_platform vyn-homescreen vyn-ctl vyn-device vyn-placeholder)
+foreach(target vyn_platform vyn-homescreen vyn-ctl vyn-device vyn-placeholder vyn-alarmd)
     vyn_install_target(${target} platform)
 endforeach()
 foreach(target prayer_app prayertimes)
@@ -38,6 +38,8 @@ foreach(target ${home_targets})
 endforeach()
 
 install(DIRECTORY ${VYN_IMAGE_DIR}/ DESTINATION ${VYN_INSTALL_IMAGE_DIR} COMPONENT platform)
+# The alarm daemon starts with the user's session.
+install(FILES ${CMAKE_SOURCE_DIR}/platform/alarmd/vyn-alarmd.service DESTINATION lib/systemd/user COMPONENT platform)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vyn)
@@ -54,14 +56,14 @@ set(CPACK_COMPONENT_HOMESCREEN_DEPENDS platform)
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_NAME vyn-platform)
 set(CPACK_DEBIAN_PRAYER_PACKAGE_NAME vyn-prayer)
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_NAME vyn-homescreen)
-set(CPACK_COMPONENT_PLATFORM_DESCRIPTION "Stand-in phone platform and simulator\n The platform library, the home-screen host, vyn-ctl and vyn-device, and the device image.")
+set(CPACK_COMPONENT_PLATFORM_DESCRIPTION "Stand-in phone platform and simulator\n The platform library, the home-screen host, the alarm daemon, vyn-ctl and vyn-device, and the device image.")
 set(CPACK_COMPONENT_PRAYER_DESCRIPTION "Prayer times for the phone\n prayer_app (Prayer Times and Islamic Calendar screens) and the prayertimes tool.")
 set(CPACK_COMPONENT_HOMESCREEN_DESCRIPTION "Home-screen plugins and settings\n The home-screen plugins, their settings libraries and hssetting_app.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The programs need the offscreen or xcb platform plugin, the DejaVu font and a session bus.
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6dbus6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core, dbus")
-set(CPACK_DEBIAN_PRAYER_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4)")
+set(CPACK_DEBIAN_PRAYER_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4)")
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6xml6 (>= 6.4)")
 include(CPack)

@@ -1,5 +1,6 @@
 #include "azaansettings.h"
 
+#include <am_alarmserver.h>
 #include <setup_set_manager.h>
 #include <vynchannels.h>
 #include <vyndevice.h>
@@ -41,6 +42,14 @@ const char *const adjustmentKeys[6] = {
     "HGM_HSA_ADJUST_FAJR", "HGM_HSA_ADJUST_SUNRISE", "HGM_HSA_ADJUST_DHUHR",
     "HGM_HSA_ADJUST_ASR", "HGM_HSA_ADJUST_MAGHRIB", "HGM_HSA_ADJUST_ISHAA",
 };
+
+// The prayer-times application, under which the prayer alert alarm is registered.
+const char prayerAppId[] = "d7c961e1-43c2-4e34-aa93-360e6e83163d";
+
+bool isOff(const QString &storedText)
+{
+    return storedText.trimmed() == QLatin1String("0");
+}
 
 } // namespace
 
@@ -97,11 +106,21 @@ bool AzaanSettings::write(const char *key, const QString &value, bool broadcast)
     m_manager->setSettingInfo(QString::fromLatin1(group), QString::fromLatin1(key), value);
     if (!m_manager->commit())
         return false;
+    // Whoever switches the alert off, the alarm goes with it: the home screen may not be
+    // running to withdraw it.
+    const QByteArray name(key);
+    if ((name == "HGM_HSA" || name == "HGM_HSA_PRAYER" || name == "HGM_HSA_ALERT") && !alertOn())
+        AM_AlarmServer::removeAlarm(QUuid(QString::fromLatin1(prayerAppId)));
     if (broadcast) {
         ZMsg message(VynChannel::SystemSetupBroadcast, VynMessage::AzaanSettingsChanged, false);
         message.send();
     }
     return true;
+}
+
+bool AzaanSettings::alertOn() const
+{
+    return !isOff(getEnabled()) && !isOff(getPrayer()) && !isOff(getAlert());
 }
 
 QString AzaanSettings::getEnabled() const { return read("HGM_HSA", "0"); }

@@ -37,6 +37,8 @@ public:
     QString getAdjustment(int time) const;
     QString getHijriAdjust() const;
     QString getHijriCalendar() const;
+    // The prayer alert rings only while the view, its prayer times and the alert are all on.
+    bool alertOn() const;
 
     // Each returns false when the value could not be written; nothing is announced then.
     bool setEnabled(const QString &value);

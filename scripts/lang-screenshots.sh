@@ -42,7 +42,8 @@ shot() {
 
 VYN_HEADLESS_DELAY=2500 shot home "$bin/vyn-homescreen" --external-display
 VYN_HEADLESS_DELAY=1500 VYN_KEYS="F1" shot menu "$bin/vyn-homescreen"
-shot prayer-times "$bin/prayer_app"
+# Before Dhuhr, so the day's header and the next prayer fit on one screen.
+VYN_CLOCK=2024-03-11T11:00:00 shot prayer-times "$bin/prayer_app"
 shot islamic-calendar "$bin/prayer_app" event
 shot hssetting "$bin/hssetting_app"
 shot azaan-settings "$bin/hssetting_app" -p Azaan

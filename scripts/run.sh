@@ -57,7 +57,7 @@ done
 # One line per program: build target, then its arguments. A new program is one more case.
 # The home screen also needs its plugins and the programs it launches.
 case "$app" in
-    home) target=vyn-homescreen; args=(--external-display); also=(azaan_plugin statustext_plugin clock_plugin date_plugin shortcut_plugin statusbar_plugin azaan_settings wallpaper_setting hssetting_app prayer_app vyn-placeholder vyn-ctl) ;;
+    home) target=vyn-homescreen; args=(--external-display); also=(azaan_plugin statustext_plugin clock_plugin date_plugin shortcut_plugin statusbar_plugin azaan_settings wallpaper_setting hssetting_app prayer_app vyn-placeholder vyn-ctl vyn-alarmd) ;;
     prayer) target=prayer_app; args=(); also=() ;;
     events) target=prayer_app; args=(event); also=() ;;
     settings) target=hssetting_app; args=(); also=(azaan_settings azaan_plugin clock_plugin date_plugin shortcut_plugin wallpaper_setting) ;;
@@ -114,8 +114,15 @@ if [ -n "$lang" ]; then
     echo "Display language: $lang"
 fi
 
+# The phone starts its alarm daemon beside the home screen, on the same bus; it goes with it.
+# (A daemon already running for this device root keeps the alarms and the new one leaves.)
+with_alarms=()
+if [ "$app" = home ]; then
+    with_alarms=(bash -c '"$0" & daemon=$!; "$@"; status=$?; kill $daemon 2>/dev/null; wait $daemon; exit $status' "$bin/vyn-alarmd")
+fi
+
 if [ "$headless" -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "${launch[@]+"${launch[@]}"}" "$bin/$target" "${args[@]+"${args[@]}"}"
+    exec "${launch[@]+"${launch[@]}"}" "${with_alarms[@]+"${with_alarms[@]}"}" "$bin/$target" "${args[@]+"${args[@]}"}"
 fi
 
 mkdir -p "$out_dir"
@@ -123,7 +130,7 @@ prefix="$(cd "$out_dir" && pwd)/$app"
 rm -f "$prefix.png" "$prefix.txt"
 status=0
 QT_QPA_PLATFORM=offscreen VYN_HEADLESS_OUTPUT="$prefix" \
-    "${launch[@]+"${launch[@]}"}" "$bin/$target" "${args[@]+"${args[@]}"}" || status=$?
+    "${launch[@]+"${launch[@]}"}" "${with_alarms[@]+"${with_alarms[@]}"}" "$bin/$target" "${args[@]+"${args[@]}"}" || status=$?
 if [ ! -f "$prefix.png" ] || [ ! -f "$prefix.txt" ]; then
     echo "run.sh: $target left no screenshot (exit status $status)" >&2
     exit $(( status ? status : 1 ))

@@ -19,7 +19,8 @@ struct AM_Alarm
 
 // The alarm registry of the device, kept in "/setup/vyn_alarms.cfg" (one group per alarm), so
 // every process sees the same alarms and concurrent writers never drop each other's.
-// The stand-in only keeps the registry: nothing rings when an alarm falls due.
+// The alarm daemon (vyn-alarmd) fires them: it starts the application through the launcher
+// when an alarm falls due.
 class AM_AlarmServer
 {
 public:

@@ -29,6 +29,8 @@ constexpr char IdleMessage[] = "/idle/message";
 constexpr char NotificationPath[] = "qd/am/path_notification_channel";
 // The simulated phone: state changes and telephony events.
 constexpr char Phone[] = "VYN/Phone";
+// The alarm daemon: alarms it fired or dropped.
+constexpr char Alarm[] = "VYN/Alarm";
 
 } // namespace VynChannel
 
@@ -98,6 +100,10 @@ constexpr char NotificationMessage[] = "qd/am/path_notification_message";
 // Phone
 constexpr char PhoneStateChanged[] = "phoneStateChanged";
 constexpr char TapiEvent[] = "TAPI_SendEvent";
+
+// Alarm; payload: application id (QString), alarm id (QString), index (int), time (QDateTime, UTC)
+constexpr char AlarmFired[] = "alarmFired";
+constexpr char AlarmDropped[] = "alarmDropped";
 
 } // namespace VynMessage
 

@@ -197,7 +197,11 @@ void ZDetailItem::paintEvent(QPaintEvent *)
     const QList<Piece> pieces = layoutPieces(width(), nullptr);
     for (const Piece &piece : pieces) {
         painter.setFont(piece.isTitle ? titleFont() : textFont());
-        painter.setPen(piece.isTitle ? QColor(0x2b, 0x33, 0x3d) : QColor(0x0b, 0x4f, 0x8a));
+        // A disabled row is greyed: shown for reference, not to act on.
+        if (!isEnabled())
+            painter.setPen(QColor(0x9a, 0xa0, 0xa8));
+        else
+            painter.setPen(piece.isTitle ? QColor(0x2b, 0x33, 0x3d) : QColor(0x0b, 0x4f, 0x8a));
         const Qt::Alignment alignment = QStyle::visualAlignment(
                 layoutDirection(), piece.isTitle ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
         const QRect target = QStyle::visualRect(layoutDirection(), rect(), piece.rect);

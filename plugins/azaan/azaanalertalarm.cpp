@@ -60,9 +60,3 @@ void AzaanAlertAlarm::withdraw()
 {
     AM_AlarmServer::removeAlarm(appId());
 }
-
-void AzaanAlertAlarm::cleanUp(const QString &enabled, const QString &alert)
-{
-    if (enabled == QLatin1String("0") || alert == QLatin1String("0"))
-        withdraw();
-}

@@ -17,8 +17,6 @@ public:
     // Withdraws the application's alarms, then registers the next one unless the alert is "0".
     static void reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert);
     static void withdraw();
-    // On deactivation: the alert keeps ringing while both the view and the alert are on.
-    static void cleanUp(const QString &enabled, const QString &alert);
 };
 
 #endif

@@ -359,9 +359,11 @@ void HSPluginAzaan::setRowText(int row, const QString &text)
 
 void HSPluginAzaan::updatePrayerRow()
 {
-    // A hidden row keeps its last text, and the alarm stays as it was.
-    if (!model.isVisible(AzaanRowModel::PrayerRow))
+    // A hidden row keeps its last text; without prayer times there is no alert either.
+    if (!model.isVisible(AzaanRowModel::PrayerRow)) {
+        AzaanAlertAlarm::withdraw();
         return;
+    }
     const qint64 now = ZSystemClock::currentSecsSinceEpoch();
     // Today in the city's own zone, each day with the offset of its own noon.
     calculator.loadSettings();
@@ -370,7 +372,12 @@ void HSPluginAzaan::updatePrayerRow()
     const PrayerDay yesterday = PrayerTimeCalculator::computeDay(calculator.location(), today.date.addDays(-1));
     const PrayerTimeline timeline(yesterday, today);
 
-    AzaanAlertAlarm::reschedule(timeline, now, AzaanSettings::instance()->getAlert());
+    // Switched off, the view keeps ticking: the alert must not come back with the next tick.
+    const AzaanSettings *settings = AzaanSettings::instance();
+    if (settings->alertOn())
+        AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert());
+    else
+        AzaanAlertAlarm::withdraw();
     setRowText(AzaanRowModel::PrayerRow, AzaanRowModel::prayerText(timeline, timeline.minutesAt(now)));
 }
 
@@ -455,8 +462,9 @@ void HSPluginAzaan::fullRefresh()
 
 void HSPluginAzaan::cleanUpAlarms()
 {
-    const AzaanSettings *settings = AzaanSettings::instance();
-    AzaanAlertAlarm::cleanUp(settings->getEnabled(), settings->getAlert());
+    // The alert keeps ringing while the view, its prayer row and the alert are all on.
+    if (!AzaanSettings::instance()->alertOn())
+        AzaanAlertAlarm::withdraw();
     CAL_ENG_Manager().removeHSAAlarm();
 }
 

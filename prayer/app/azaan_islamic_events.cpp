@@ -1,4 +1,5 @@
 #include "azaan_islamic_events.h"
+#include "azaan_prayer_time.h"
 
 #include <islamiccalendar.h>
 #include <prayerlocation.h>
@@ -18,7 +19,10 @@ Azaan_Islamic_Events::Azaan_Islamic_Events(QWidget *parent, const char *name)
     m_frame.begin(this, RES_TEXT("TXT_RID_HEADER_ISLAMIC_CALENDAR", "Islamic Calendar"));
     IslamicCalendar calendar;
     applyStoredHijriCalendar(calendar);
-    GregorianDate current = GregorianDate::fromDate(ZSystemClock::currentDateTime().date());
+    const QDate today = ZSystemClock::currentDateTime().date();
+    // Where the year stands, above the events to come.
+    m_frame.addRow(RES_TEXT("TXT_RID_LIST_A_TODAY", "Today"), Azaan_Prayer_Time::hijriDateText(today));
+    GregorianDate current = GregorianDate::fromDate(today);
     for (int i = 0; i < eventCount; ++i) {
         GregorianDate eventDate;
         QString eventName = QStringLiteral("");

@@ -1,34 +1,92 @@
 #include "azaan_prayer_time.h"
+#include "prayeralert.h"
+#include "prayerrowitem.h"
 
+#include <azaansettings.h>
+#include <islamiccalendar.h>
 #include <prayertimecalculator.h>
+#include <util_datetime.h>
+#include <vynchannels.h>
+#include <worldclock_service.h>
+#include <zdetailitem.h>
+#include <zlog.h>
 #include <zresource.h>
+#include <zscrollpanel.h>
+#include <zsoftkey.h>
+#include <zsystemclock.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTime>
 
 namespace {
+
 const char noTime[] = "--:--";
+// The screen's texts, also for its static helpers.
+#define SCREEN_TEXT(id, fallback) ZResource::text("Azaan_Prayer_Time", id, fallback)
+// Ticks fall just after the minute turns, as the home screen's do.
+const int tickDelayMs = 200;
+
+QString rowTitle(PrayerTime time)
+{
+    switch (time) {
+    case Fajr:
+        return SCREEN_TEXT("TXT_RID_LIST_A_FAJR", "Fajr");
+    case Sunrise:
+        return SCREEN_TEXT("TXT_RID_LIST_A_SUNRISE", "Sunrise");
+    case Dhuhr:
+        return SCREEN_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr");
+    case Asr:
+        return SCREEN_TEXT("TXT_RID_LIST_A_ASR", "Asr");
+    case Maghrib:
+        return SCREEN_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib");
+    default:
+        return SCREEN_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa");
+    }
 }
+
+QString methodText(const QString &stored)
+{
+    switch (stored.trimmed().toInt()) {
+    case 2:
+        return SCREEN_TEXT("TXT_RID_LIST_A_EGYPTIAN_GENERAL", "Egyptian General");
+    case 3:
+        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SCIENCES", "Islamic Sciences");
+    case 4:
+        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SOCIETY", "Islamic Society");
+    case 5:
+        return SCREEN_TEXT("TXT_RID_LIST_A_UMM_AL_QURAH", "Umm Al Qurah");
+    default:
+        // The calculator reads anything else as the first method too.
+        return SCREEN_TEXT("TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE", "Muslim World League");
+    }
+}
+
+} // namespace
 
 Azaan_Prayer_Time::Azaan_Prayer_Time(QWidget *parent, const char *name)
     : ZKbMainWidget(parent, name)
+    , m_minuteTimer(this)
+    , m_systemChannel(VynChannel::System)
+    , m_broadcastChannel(VynChannel::SystemSetupBroadcast)
+    , m_formatChannel(VynChannel::DateTimeFormat)
 {
     m_frame.begin(this, RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
-
-    PrayerTimeCalculator calculator;
-    calculator.loadSettings();
-    const PrayerDay day = calculator.day();
-    const QString titles[5] = {
-        RES_TEXT("TXT_RID_LIST_A_FAJR", "Fajr"),       RES_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr"),
-        RES_TEXT("TXT_RID_LIST_A_ASR", "Asr"),         RES_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib"),
-        RES_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa"),
-    };
-    // Each row its own time: a prayer with no time shows "--:--", never the row before's.
-    for (int prayer = 0; prayer < 5; ++prayer) {
-        const std::optional<HourMinute> &time = day.times[fivePrayers[prayer]];
-        m_frame.addRow(titles[prayer], timeText(time.has_value(), time ? time->hour : 0, time ? time->minute : 0));
+    m_info = m_frame.addRow(QString(), QString());
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        m_rows[time] = new PrayerRowItem(m_frame.detailView());
+        // Sunrise ends the time of Fajr; it is no prayer of its own.
+        m_rows[time]->setEnabled(time != Sunrise);
+        m_frame.addItem(m_rows[time]);
     }
     m_frame.finish(RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+
+    m_minuteTimer.setObjectName(QStringLiteral("minuteTimer"));
+    m_minuteTimer.setSingleShot(true);
+    connect(&m_minuteTimer, &QTimer::timeout, this, &Azaan_Prayer_Time::slotRefresh);
+    for (QCopChannel *channel : { &m_systemChannel, &m_broadcastChannel, &m_formatChannel })
+        connect(channel, &QCopChannel::received, this, &Azaan_Prayer_Time::slotNotice);
+    slotRefresh();
 }
 
 Azaan_Prayer_Time::~Azaan_Prayer_Time() = default;
@@ -44,7 +102,164 @@ QString Azaan_Prayer_Time::timeText(bool found, int hour, int minute)
     return PrayerDay::userClockText(clock);
 }
 
+QString Azaan_Prayer_Time::hijriDateText(const QDate &date)
+{
+    const HijriDate hijri = IslamicCalendar::julianDayToHijri(
+            IslamicCalendar::gregorianToJulianDay(date.year(), date.month(), date.day()));
+    return SCREEN_TEXT("FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
+            .arg(hijri.day)
+            .arg(IslamicCalendar::hijriMonthName(hijri.month))
+            .arg(hijri.year);
+}
+
+QString Azaan_Prayer_Time::timeLeftText(int minutes)
+{
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    if (hours == 0)
+        return SCREEN_TEXT("FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest);
+    if (rest == 0)
+        return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours);
+    return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest);
+}
+
+void Azaan_Prayer_Time::slotRefresh()
+{
+    setAppTitle(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    m_day = calculator.day();
+    const AzaanSettings *settings = AzaanSettings::instance();
+    const QDateTime now = ZSystemClock::currentDateTime();
+    const QDate today = now.date();
+
+    // The stored name is the world clock's; the user reads it in the display language.
+    const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
+    m_info->setTitle(worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
+    m_info->clearTextRows();
+    m_info->appendTextRow(UTIL_DateTime::dateToString(today, 0));
+    m_info->appendTextRow(hijriDateText(today));
+    m_info->appendTextRow(methodText(settings->getPrayerMethod()));
+
+    // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
+    // minute of a prayer that prayer is the current one.
+    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
+    int next = -1;
+    int minutesLeft = 0;
+    for (PrayerTime prayer : fivePrayers) {
+        if (m_day.has(prayer) && m_day.dayMinutes[prayer] > nowMinutes) {
+            next = prayer;
+            minutesLeft = m_day.dayMinutes[prayer] - nowMinutes;
+            break;
+        }
+    }
+    if (next < 0 && m_day.locationKnown) {
+        const PrayerDay tomorrow = PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1));
+        if (tomorrow.has(Fajr)) {
+            next = Fajr;
+            minutesLeft = 24 * 60 + tomorrow.dayMinutes[Fajr] - nowMinutes;
+        }
+    }
+
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        const std::optional<HourMinute> &clock = m_day.times[time];
+        PrayerRowItem *row = m_rows[time];
+        row->setTitle(rowTitle(PrayerTime(time)));
+        row->clearTextRows();
+        row->appendTextRow(timeText(clock.has_value(), clock ? clock->hour : 0, clock ? clock->minute : 0));
+        row->setHighlighted(time == next);
+        if (time == next)
+            row->appendTextRow(timeLeftText(minutesLeft));
+    }
+    if (next >= 0) {
+        // The next prayer in sight, once the rows have their sizes.
+        QTimer::singleShot(0, this, [this, next] {
+            if (ZScrollPanel *panel = getContentWidget())
+                panel->ensureWidgetVisible(m_rows[next], 0, 0);
+        });
+    }
+    startMinuteTimer();
+}
+
+void Azaan_Prayer_Time::startMinuteTimer()
+{
+    const int second = ZSystemClock::currentDateTime().time().second();
+    m_minuteTimer.start(1000 * (60 - second) + tickDelayMs);
+}
+
+int Azaan_Prayer_Time::highlightedRow() const
+{
+    for (int time = 0; time < PrayerTimeCount; ++time) {
+        if (m_rows[time]->isHighlighted())
+            return time;
+    }
+    return -1;
+}
+
+void Azaan_Prayer_Time::slotNotice(const QCString &message, const QByteArray &)
+{
+    if (message == VynMessage::TimeInfoChanged || message == VynMessage::AzaanSettingsChanged
+        || message == VynMessage::TimeFormatChanged || message == VynMessage::DateFormatChanged)
+        slotRefresh();
+}
+
+void Azaan_Prayer_Time::changeEvent(QEvent *event)
+{
+    // The platform has loaded the new language's texts by now.
+    if (event->type() == QEvent::LanguageChange && m_info)
+        slotRefresh();
+    ZKbMainWidget::changeEvent(event);
+}
+
 void Azaan_Prayer_Time::slotBack()
 {
     QCoreApplication::quit();
+}
+
+PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
+{
+    const AzaanSettings *settings = AzaanSettings::instance();
+    // Switched off after the alarm was set: no alert, whoever started us.
+    if (!alarm.isValid() || !settings->alertOn()) {
+        qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
+        return nullptr;
+    }
+    const std::optional<HourMinute> &time = m_day.times[fivePrayers[alarm.prayer]];
+    int minutesBefore = 0;
+    QString clock;
+    if (time) {
+        clock = PrayerDay::userClockText(*time);
+        const QTime at = alarm.time.toLocalTime().time();
+        // Within half a day either way: an alarm just before midnight for a prayer after it.
+        int difference = time->hour * 60 + time->minute - (at.hour() * 60 + at.minute());
+        difference = ((difference + 720) % 1440 + 1440) % 1440 - 720;
+        minutesBefore = qMax(0, difference);
+    } else {
+        // No such prayer today (a city moved, a polar day): the alarm's own time.
+        const QTime at = alarm.time.toLocalTime().time();
+        HourMinute atClock;
+        atClock.hour = at.hour();
+        atClock.minute = at.minute();
+        clock = PrayerDay::userClockText(atClock);
+    }
+    delete m_alert;
+    m_alert = new PrayerAlert(this, alarm.prayer, clock, minutesBefore);
+    connect(m_alert, &PrayerAlert::closed, this, &Azaan_Prayer_Time::slotAlertClosed);
+    m_alert->start(settings->getAlertPath(), settings->getCity());
+    return m_alert;
+}
+
+PrayerAlert *Azaan_Prayer_Time::alert() const
+{
+    return m_alert;
+}
+
+void Azaan_Prayer_Time::slotAlertClosed()
+{
+    auto *softKey = new ZSoftKey("CST_2A", this);
+    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
+    setSoftKey(softKey);
+    if (m_alert)
+        m_alert->deleteLater();
 }

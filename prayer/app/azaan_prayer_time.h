@@ -3,10 +3,21 @@
 
 #include "detailscreen.h"
 
+#include <prayerday.h>
+#include <qcopchannel.h>
 #include <zkbmainwidget.h>
 
-// The Prayer Times screen: today's five prayer times for the configured city and method,
-// computed once when the screen is built.
+#include <QPointer>
+#include <QTimer>
+
+class PrayerAlert;
+class PrayerRowItem;
+class ZDetailItem;
+struct PrayerAlarm;
+
+// The Prayer Times screen: the city, today's Gregorian and Hijri dates and the method, then
+// the day's times (Sunrise greyed among the prayers) with the next prayer highlighted and the
+// time left to it. It follows the minute, midnight, settings, format and language changes.
 class Azaan_Prayer_Time : public ZKbMainWidget
 {
     Q_OBJECT
@@ -16,12 +27,43 @@ public:
 
     // A time of the list: the user's format without the seconds, "--:--" when there is none.
     static QString timeText(bool found, int hour, int minute);
+    // "12 Dhu al-Hijjah 1445 AH" for a Gregorian day, in the display language.
+    static QString hijriDateText(const QDate &date);
+    // "in 1 h 12 min", "in 40 min", "in 2 h".
+    static QString timeLeftText(int minutes);
+
+    // Puts the alert of a prayer alarm over the list, plays its sound and sends its
+    // notification. Null when the alert is switched off in the settings.
+    PrayerAlert *showAlert(const PrayerAlarm &alarm);
+    PrayerAlert *alert() const;
+
+    // The row of the next prayer in the list (0 Fajr, 1 Sunrise, 2 Dhuhr, ... 5 Ishaa).
+    int highlightedRow() const;
 
 public slots:
     void slotBack();
+    void slotAlertClosed();
+    // Everything again from the clock, the settings and the language.
+    void slotRefresh();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void slotNotice(const QCString &message, const QByteArray &data);
 
 private:
+    void startMinuteTimer();
+
     DetailScreen m_frame;
+    PrayerDay m_day;
+    ZDetailItem *m_info = nullptr;
+    PrayerRowItem *m_rows[PrayerTimeCount] = {};
+    QPointer<PrayerAlert> m_alert;
+    QTimer m_minuteTimer;
+    QCopChannel m_systemChannel;
+    QCopChannel m_broadcastChannel;
+    QCopChannel m_formatChannel;
 };
 
 #endif

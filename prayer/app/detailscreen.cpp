@@ -23,11 +23,17 @@ void DetailScreen::begin(ZKbMainWidget *screen, const QString &title)
     m_detailView = new ZDetailView(screen, detailViewSkinClass);
 }
 
-void DetailScreen::addRow(const QString &title, const QString &text)
+ZDetailItem *DetailScreen::addRow(const QString &title, const QString &text)
 {
     auto *item = new ZDetailItem(ZDetailItem::TitleAndText, m_detailView);
     item->setTitle(title);
     item->appendTextRow(text);
+    m_detailView->addItem(item);
+    return item;
+}
+
+void DetailScreen::addItem(ZDetailItem *item)
+{
     m_detailView->addItem(item);
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QVBoxLayout;
+class ZDetailItem;
 class ZDetailView;
 class ZKbMainWidget;
 
@@ -15,7 +16,10 @@ class DetailScreen
 public:
     // Everything up to the rows; add them with addRow, then call finish.
     void begin(ZKbMainWidget *screen, const QString &title);
-    void addRow(const QString &title, const QString &text);
+    ZDetailItem *addRow(const QString &title, const QString &text);
+    // A row of the caller's making (a subclass, say); the view takes it.
+    void addItem(ZDetailItem *item);
+    ZDetailView *detailView() const { return m_detailView; }
     void finish(const QString &backText);
 
 private:

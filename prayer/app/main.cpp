@@ -1,6 +1,8 @@
-// prayer_app: lists today's prayer times, or with the argument "event" the coming Islamic events.
+// prayer_app: lists today's prayer times, or with the argument "event" the coming Islamic events;
+// started for a prayer alarm it shows the alert over the prayer times.
 #include "azaan_islamic_events.h"
 #include "azaan_prayer_time.h"
+#include "prayeralert.h"
 
 #include <zapplication.h>
 
@@ -26,5 +28,9 @@ int main(int argc, char **argv)
 
     app.setMainWidget(screen.get());
     screen->show();
+    // Started by the alarm daemon for the prayer alert.
+    const PrayerAlarm alarm = PrayerAlarm::fromArguments(joined);
+    if (alarm.isValid())
+        static_cast<Azaan_Prayer_Time *>(screen.get())->showAlert(alarm);
     return app.exec();
 }

@@ -4,6 +4,46 @@
 <context>
     <name>Azaan_Prayer_Time</name>
     <message>
+        <source>TXT_RID_LIST_A_SUNRISE</source>
+        <translation>الشروق</translation>
+    </message>
+    <message>
+        <source>FMT_RID_HIJRI_DATE</source>
+        <translation>%1 %2 %3 هـ</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TIME_LEFT_MINUTES</source>
+        <translation>بعد %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TIME_LEFT_HOURS</source>
+        <translation>بعد %1 ساعة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_TIME_LEFT_HOURS_MINUTES</source>
+        <translation>بعد %1 س %2 د</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE</source>
+        <translation>رابطة العالم الإسلامي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_EGYPTIAN_GENERAL</source>
+        <translation>الهيئة المصرية العامة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SCIENCES</source>
+        <translation>جامعة العلوم الإسلامية</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ISLAMIC_SOCIETY</source>
+        <translation>الجمعية الإسلامية</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_UMM_AL_QURAH</source>
+        <translation>أم القرى</translation>
+    </message>
+    <message>
         <source>TXT_RID_HEADER_PRAYER_TIMES</source>
         <translation>مواقيت الصلاة</translation>
     </message>
@@ -31,8 +71,59 @@
 <context>
     <name>Azaan_Islamic_Events</name>
     <message>
+        <source>TXT_RID_LIST_A_TODAY</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
         <source>TXT_RID_HEADER_ISLAMIC_CALENDAR</source>
         <translation>التقويم الهجري</translation>
+    </message>
+</context>
+<context>
+    <name>PrayerAlert</name>
+    <message>
+        <source>TXT_RID_HEADER_PRAYER_ALERT</source>
+        <translation>تنبيه الصلاة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_FAJR</source>
+        <translation>الفجر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_DHOHR</source>
+        <translation>الظهر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ASR</source>
+        <translation>العصر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_MAGHREB</source>
+        <translation>المغرب</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ESHAA</source>
+        <translation>العشاء</translation>
+    </message>
+    <message>
+        <source>FMT_RID_ALERT_A_PRAYER_AT</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>FMT_RID_ALERT_A_PRAYER_IN_MINUTES</source>
+        <translation>%1 بعد %2 دقائق</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_STOP</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CLOSE</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_PRAYER_TIMES</source>
+        <translation>مواقيت الصلاة</translation>
     </message>
 </context>
 </TS>

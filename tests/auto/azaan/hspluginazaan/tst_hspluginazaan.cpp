@@ -128,6 +128,8 @@ private slots:
     void rowAlignmentFollowsLanguage();
     void alarmCleanUp_data();
     void alarmCleanUp();
+    void alertFollowsSwitches_data();
+    void alertFollowsSwitches();
     void prayerAfterMidnight_data();
     void prayerAfterMidnight();
     void newDayRefreshesEveryRow();
@@ -799,13 +801,59 @@ void tst_HSPluginAzaan::alarmCleanUp()
 
     // The destructor cleans up the same way.
     m_plugin->activate();
+    storeSilently("HGM_HSA", QStringLiteral("1"));
     storeSilently("HGM_HSA_ALERT", QStringLiteral("3"));
     QVERIFY(QMetaObject::invokeMethod(pluginObject(), "slotUpdatePerMin"));
     QCOMPARE(prayerAlarms().size(), 1);
+    storeSilently("HGM_HSA", enabledAtEnd);
     storeSilently("HGM_HSA_ALERT", alertAtEnd);
     m_library->destroyInstance(m_plugin);
     m_plugin = nullptr;
     QCOMPARE(prayerAlarms().size(), alarmStays ? 1 : 0);
+}
+
+void tst_HSPluginAzaan::alertFollowsSwitches_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<bool>("hostDeactivates");
+
+    // The settings screen stores, broadcasts and (for the whole view) asks the host to
+    // deactivate; the minute ticks go on regardless.
+    QTest::newRow("custom home screen off") << QByteArray("HGM_HSA") << true;
+    QTest::newRow("prayer time off") << QByteArray("HGM_HSA_PRAYER") << false;
+    QTest::newRow("prayer alert off") << QByteArray("HGM_HSA_ALERT") << false;
+    QTest::newRow("prayer alert off, view deactivated") << QByteArray("HGM_HSA_ALERT") << true;
+}
+
+void tst_HSPluginAzaan::alertFollowsSwitches()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(bool, hostDeactivates);
+
+    AzaanSettings::instance()->setAlert(QStringLiteral("3"));
+    QVERIFY(startPlugin());
+    QCOMPARE(prayerAlarms().size(), 1);
+
+    storeSilently(key.constData(), QStringLiteral("0"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    if (hostDeactivates)
+        m_plugin->deactivate();
+    QVERIFY(prayerAlarms().isEmpty());
+    for (int minute = 1; minute <= 3; ++minute) {
+        ZSystemClock::setFixed(QDateTime(QDate(2024, 1, 15), QTime(12, minute, 0, 200)));
+        QVERIFY(QMetaObject::invokeMethod(pluginObject(), "slotUpdatePerMin"));
+        QVERIFY2(prayerAlarms().isEmpty(), qPrintable(QStringLiteral("minute %1").arg(minute)));
+    }
+    QVERIFY(QMetaObject::invokeMethod(pluginObject(), "slotDateSetChange", Q_ARG(QCString, "TimeInfoChanged"),
+                                      Q_ARG(QByteArray, QByteArray())));
+    QVERIFY(prayerAlarms().isEmpty());
+
+    // Switched on again, the alert comes back.
+    storeSilently(key.constData(), key == "HGM_HSA_ALERT" ? QStringLiteral("3") : QStringLiteral("1"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    if (hostDeactivates)
+        m_plugin->activate();
+    QCOMPARE(prayerAlarms().size(), 1);
 }
 
 void tst_HSPluginAzaan::prayerAfterMidnight_data()

@@ -126,7 +126,7 @@ void tst_Untranslated::newIdentifierIsReported()
     const QString source = QStringLiteral("Azaan_Prayer_Time::Azaan_Prayer_Time()\n{\n"
                                           "    RES_TEXT(\"TXT_RID_HEADER_PRAYER_TIMES\", \"Prayer Times\");\n"
                                           "    RES_TEXT(\"TXT_RID_SOFTKEY_BACK\", \"Back\");\n"
-                                          "    RES_TEXT(\"TXT_RID_LIST_A_SUNRISE\", \"Sunrise\");\n}\n");
+                                          "    RES_TEXT(\"TXT_RID_LIST_A_QIBLA\", \"Qibla\");\n}\n");
     QStringList problems;
     const QList<TextUse> uses = TextScan::scanSource(source, QStringLiteral("azaan_prayer_time.cpp"), &problems);
     QVERIFY(problems.isEmpty());
@@ -140,8 +140,8 @@ void tst_Untranslated::newIdentifierIsReported()
         loaded << translators.back().get();
     }
     QCOMPARE(TextScan::untranslated(uses, loaded, m_allowed),
-             QStringList { "azaan_prayer_time.cpp:5: TXT_RID_LIST_A_SUNRISE (Azaan_Prayer_Time)" });
-    QVERIFY(TextScan::untranslated(uses, loaded, { "Azaan_Prayer_Time TXT_RID_LIST_A_SUNRISE" }).isEmpty());
+             QStringList { "azaan_prayer_time.cpp:5: TXT_RID_LIST_A_QIBLA (Azaan_Prayer_Time)" });
+    QVERIFY(TextScan::untranslated(uses, loaded, { "Azaan_Prayer_Time TXT_RID_LIST_A_QIBLA" }).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_Untranslated)

@@ -42,7 +42,7 @@ void tst_Install::layout_data()
     const QString bin = QStringLiteral(VYN_INSTALL_BINDIR "/");
     const QString lib = QStringLiteral(VYN_INSTALL_LIBRARY_DIR "/");
     const QString image = QStringLiteral(VYN_INSTALL_IMAGE_DIR "/");
-    for (const char *program : { "prayer_app", "prayertimes", "hssetting_app", "vyn-homescreen", "vyn-ctl", "vyn-device" })
+    for (const char *program : { "prayer_app", "prayertimes", "hssetting_app", "vyn-homescreen", "vyn-ctl", "vyn-device", "vyn-alarmd" })
         QTest::newRow(program) << bin + QLatin1String(program);
     for (const char *library : { "libvyn_platform.so", "libazaan_plugin.so", "libazaan_settings.so", "libclock_plugin.so",
                                  "libdate_plugin.so", "libstatustext_plugin.so" })
@@ -51,6 +51,7 @@ void tst_Install::layout_data()
                               "usr/SYSqtapp/translations/prayer_app_ar.qm", "usr/SYSqtapp/translations/vyn_platform_ar.qm",
                               "usr/SYSqtapp/translations/azaan_plugin_fr.qm" })
         QTest::newRow(file) << image + QLatin1String(file);
+    QTest::newRow("alarm daemon unit") << QStringLiteral("lib/systemd/user/vyn-alarmd.service");
 }
 
 void tst_Install::layout()

@@ -1,3 +1,4 @@
+#include <am_alarmserver.h>
 #include <azaansettings.h>
 #include <qcopchannel.h>
 #include <vynchannels.h>
@@ -34,6 +35,8 @@ private slots:
     void badFilesReadAsDefaults_data();
     void badFilesReadAsDefaults();
     void readersSeeOtherWriters();
+    void switchingOffWithdrawsTheAlert_data();
+    void switchingOffWithdrawsTheAlert();
 
 private:
     static QString settingsPath() { return QStringLiteral("/setup/qd_azaan_hs.cfg"); }
@@ -238,3 +241,42 @@ void tst_AzaanSettings::readersSeeOtherWriters()
 
 QTEST_GUILESS_MAIN(tst_AzaanSettings)
 #include "tst_azaansettings.moc"
+
+void tst_AzaanSettings::switchingOffWithdrawsTheAlert_data()
+{
+    QTest::addColumn<Setter>("setter");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("alertStays");
+
+    QTest::newRow("alert off") << Setter(&AzaanSettings::setAlert) << "0" << false;
+    QTest::newRow("prayer time off") << Setter(&AzaanSettings::setPrayer) << "0" << false;
+    QTest::newRow("custom home screen off") << Setter(&AzaanSettings::setEnabled) << "0" << false;
+    QTest::newRow("alert moved earlier") << Setter(&AzaanSettings::setAlert) << "1" << true;
+    QTest::newRow("another row off") << Setter(&AzaanSettings::setMessage) << "0" << true;
+}
+
+void tst_AzaanSettings::switchingOffWithdrawsTheAlert()
+{
+    QFETCH(Setter, setter);
+    QFETCH(QString, value);
+    QFETCH(bool, alertStays);
+
+    // Without the home screen running nobody else would withdraw the alert.
+    AzaanSettings *settings = AzaanSettings::instance();
+    settings->setEnabled(QStringLiteral("1"));
+    settings->setPrayer(QStringLiteral("1"));
+    settings->setAlert(QStringLiteral("3"));
+    const QUuid prayerApp(QStringLiteral("d7c961e1-43c2-4e34-aa93-360e6e83163d"));
+    const QUuid otherApp(QStringLiteral("1e6b9963-24cc-41f8-bbee-a23ae761ff81"));
+    const QDateTime when(QDate(2024, 6, 1), QTime(12, 32));
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, when, 1, 8, QByteArray(), QUuid()), 0);
+    QCOMPARE(AM_AlarmServer::addAlarm(otherApp, when, 0, 0, QByteArray(), QUuid()), 0);
+
+    QVERIFY((settings->*setter)(value));
+    int prayerAlarms = 0;
+    int otherAlarms = 0;
+    for (const AM_Alarm &alarm : AM_AlarmServer::alarms())
+        ++(alarm.appId == prayerApp ? prayerAlarms : otherAlarms);
+    QCOMPARE(prayerAlarms, alertStays ? 1 : 0);
+    QCOMPARE(otherAlarms, 1);
+}

@@ -7,6 +7,8 @@
 #include <worldclock_service.h>
 #include <zapplication.h>
 #include <zheadless.h>
+#include <zresource.h>
+#include <qcopchannel.h>
 #include <zsoftkey.h>
 
 #include <QProcess>
@@ -47,6 +49,11 @@ private slots:
     void daylightSavingDays();
     void timeText_data();
     void timeText();
+    void dayHeader_data();
+    void dayHeader();
+    void nextPrayer_data();
+    void nextPrayer();
+    void followsTheDay();
     void back_data();
     void back();
 
@@ -129,15 +136,15 @@ void tst_PrayerApp::screenChoice()
     QVERIFY(run.dump.size() >= 2);
     QCOMPARE(run.dump.first(), calendar ? QStringLiteral("Islamic Calendar") : QStringLiteral("Prayer Times"));
     QCOMPARE(run.dump.last(), QStringLiteral("[] ... [Back]"));
-    const int rows = int(run.dump.size()) - 2;
-    QCOMPARE(rows, calendar ? 7 : 5);
-    if (!calendar) {
-        QStringList names;
-        for (int i = 1; i <= rows; ++i)
-            names << run.dump.at(i).section(QLatin1Char('\t'), 0, 0);
-        QCOMPARE(names, QStringList({ QStringLiteral("Fajr"), QStringLiteral("Dhuhr"), QStringLiteral("Asr"),
-                                      QStringLiteral("Maghrib"), QStringLiteral("Ishaa") }));
-    }
+    // A row about today, then the list.
+    const int rows = int(run.dump.size()) - 3;
+    QCOMPARE(rows, calendar ? 7 : 6);
+    QStringList names;
+    for (int i = 2; i < 2 + rows; ++i)
+        names << run.dump.at(i).section(QLatin1Char('\t'), 0, 0);
+    if (!calendar)
+        QCOMPARE(names, QStringList({ QStringLiteral("Fajr"), QStringLiteral("Sunrise"), QStringLiteral("Dhuhr"),
+                                      QStringLiteral("Asr"), QStringLiteral("Maghrib"), QStringLiteral("Ishaa") }));
 }
 
 void tst_PrayerApp::calendarRows_data()
@@ -211,7 +218,7 @@ void tst_PrayerApp::calendarRows()
     QVERIFY(ZSystemClock::writeDeviceClock(clock));
     const Run run = runProgram({ QStringLiteral("event") });
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(run.dump.mid(1, 7), rows);
+    QCOMPARE(run.dump.mid(2, 7), rows);
 }
 
 void tst_PrayerApp::prayerRows_data()
@@ -260,8 +267,8 @@ void tst_PrayerApp::prayerRows()
     const Run run = runProgram({});
     QCOMPARE(run.exitCode, 0);
     QStringList shown;
-    for (const QString &line : run.dump.mid(1, 5))
-        shown << line.section(QLatin1Char('\t'), 1);
+    for (int line : { 2, 4, 5, 6, 7 })
+        shown << run.dump.value(line).section(QLatin1Char('\t'), 1, 1);
     QCOMPARE(shown, expected);
 }
 
@@ -302,12 +309,13 @@ void tst_PrayerApp::missingTimes()
     {
         Azaan_Prayer_Time screen(nullptr, "");
         const QStringList dump = ZHeadless::dump(&screen);
-        QCOMPARE(dump.size(), 7);
-        QVERIFY(!dump.at(1).endsWith(QLatin1String("--:--")));
-        QCOMPARE(dump.at(2), QStringLiteral("Dhuhr\t11:39"));
-        QCOMPARE(dump.at(3), QStringLiteral("Asr\t--:--"));
-        QCOMPARE(dump.at(4), QStringLiteral("Maghrib\t--:--"));
-        QVERIFY(!dump.at(5).endsWith(QLatin1String("--:--")));
+        QCOMPARE(dump.size(), 9);
+        QVERIFY(!dump.at(2).section(QLatin1Char('\t'), 1, 1).endsWith(QLatin1String("--:--")));
+        QCOMPARE(dump.at(3), QStringLiteral("Sunrise\t--:--"));
+        QCOMPARE(dump.at(4).section(QLatin1Char('\t'), 0, 1), QStringLiteral("Dhuhr\t11:39"));
+        QCOMPARE(dump.at(5), QStringLiteral("Asr\t--:--"));
+        QCOMPARE(dump.at(6), QStringLiteral("Maghrib\t--:--"));
+        QVERIFY(!dump.at(7).section(QLatin1Char('\t'), 1, 1).endsWith(QLatin1String("--:--")));
     }
 
     // A stored city that no longer exists anywhere: no times, rather than made-up ones.
@@ -315,8 +323,8 @@ void tst_PrayerApp::missingTimes()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Atlantis")));
     Azaan_Prayer_Time screen(nullptr, "");
     const QStringList dump = ZHeadless::dump(&screen);
-    QCOMPARE(dump.mid(1, 5), QStringList({ "Fajr\t--:--", "Dhuhr\t--:--", "Asr\t--:--", "Maghrib\t--:--",
-                                           "Ishaa\t--:--" }));
+    QCOMPARE(dump.mid(2, 6), QStringList({ "Fajr\t--:--", "Sunrise\t--:--", "Dhuhr\t--:--", "Asr\t--:--",
+                                           "Maghrib\t--:--", "Ishaa\t--:--" }));
 }
 
 void tst_PrayerApp::timeText_data()
@@ -346,6 +354,118 @@ void tst_PrayerApp::timeText()
 
     setSettings(QStringLiteral("Abu Dhabi"), timeFormat);
     QCOMPARE(Azaan_Prayer_Time::timeText(found, hour, minute), expected);
+}
+
+void tst_PrayerApp::dayHeader_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("Muslim World League")
+            << "" << "1" << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tMuslim World League";
+    QTest::newRow("Umm Al Qurah") << "" << "5" << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tUmm Al Qurah";
+    QTest::newRow("a method the store does not know") << "" << "9"
+                                                      << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tMuslim World League";
+    QTest::newRow("fr") << "fr" << "5" << "Abu Dhabi\t01/06/2024\t24 Dhou al-qi'da 1445 H\tUmm al-Qura";
+}
+
+void tst_PrayerApp::dayHeader()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, method);
+    QFETCH(QString, header);
+
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_PRAYER_METHOD"), method);
+    QVERIFY(azaan.commit());
+    if (!language.isEmpty())
+        QVERIFY(ZResource::loadLanguage(language));
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(10, 0)));
+    Azaan_Prayer_Time screen(nullptr, "");
+    const QString shown = ZHeadless::dump(&screen).value(1);
+    ZResource::loadLanguage(QString());
+    QCOMPARE(shown, header);
+}
+
+void tst_PrayerApp::nextPrayer_data()
+{
+    QTest::addColumn<int>("reference");
+    QTest::addColumn<int>("minutesAfter");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("timeLeft");
+
+    // Rows: 0 Fajr, 1 Sunrise (never the next prayer), 2 Dhuhr, 3 Asr, 4 Maghrib, 5 Ishaa.
+    QTest::newRow("before Dhuhr") << int(Dhuhr) << -72 << 2 << "in 1 h 12 min";
+    QTest::newRow("an hour before Dhuhr") << int(Dhuhr) << -60 << 2 << "in 1 h";
+    QTest::newRow("before Fajr") << int(Fajr) << -7 << 0 << "in 7 min";
+    QTest::newRow("after Sunrise: Dhuhr") << int(Sunrise) << 1 << 2 << "";
+    QTest::newRow("at the minute of Dhuhr: Asr") << int(Dhuhr) << 0 << 3 << "";
+    QTest::newRow("after Ishaa: tomorrow's Fajr") << int(Ishaa) << 30 << 0 << "";
+}
+
+void tst_PrayerApp::nextPrayer()
+{
+    QFETCH(int, reference);
+    QFETCH(int, minutesAfter);
+    QFETCH(int, row);
+    QFETCH(QString, timeLeft);
+
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    const QDate day(2024, 6, 1);
+    ZSystemClock::setFixed(QDateTime(day, QTime(10, 0)));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const HourMinute at = *calculator.day().times[reference];
+    ZSystemClock::setFixed(QDateTime(day, QTime(at.hour, at.minute)).addSecs(60 * minutesAfter + 30));
+
+    Azaan_Prayer_Time screen(nullptr, "");
+    QCOMPARE(screen.highlightedRow(), row);
+    const QStringList dump = ZHeadless::dump(&screen);
+    const QStringList texts = dump.value(2 + row).split(QLatin1Char('\t'));
+    QCOMPARE(texts.size(), 3);
+    if (timeLeft.isEmpty())
+        QVERIFY2(texts.last().startsWith(QLatin1String("in ")), qPrintable(texts.last()));
+    else
+        QCOMPARE(texts.last(), timeLeft);
+    // Only that row tells the time left.
+    for (int other = 0; other < 6; ++other) {
+        if (other != row)
+            QCOMPARE(dump.value(2 + other).count(QLatin1Char('\t')), 1);
+    }
+}
+
+void tst_PrayerApp::followsTheDay()
+{
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(23, 59, 10)));
+    Azaan_Prayer_Time screen(nullptr, "");
+    auto *timer = screen.findChild<QTimer *>(QStringLiteral("minuteTimer"));
+    QVERIFY(timer && timer->isActive());
+    // Armed for just after the minute turns.
+    QCOMPARE(timer->interval(), 50 * 1000 + 200);
+    QVERIFY(ZHeadless::dump(&screen).value(1).contains(QLatin1String("01/06/2024")));
+
+    // Midnight: the next day's dates and times, and Fajr is the next prayer.
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 2), QTime(0, 0, 0, 200)));
+    timer->start(0);
+    QTRY_VERIFY(ZHeadless::dump(&screen).value(1).contains(QLatin1String("02/06/2024\t25 ")));
+    QVERIFY(timer->isActive());
+    QCOMPARE(screen.highlightedRow(), 0);
+
+    // A settings change from another program.
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Paris"));
+    QVERIFY(azaan.commit());
+    QCopChannel::send("/systemsetup/broadcast", "azaansettingschange");
+    QTRY_VERIFY(ZHeadless::dump(&screen).value(1).startsWith(QLatin1String("Paris\t")));
+
+    // The display language.
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("fr")));
+    QTRY_COMPARE(ZHeadless::dump(&screen).value(3).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Lever du soleil"));
+    ZResource::loadLanguage(QString());
+    QTRY_COMPARE(ZHeadless::dump(&screen).value(3).section(QLatin1Char('\t'), 0, 0), QStringLiteral("Sunrise"));
 }
 
 void tst_PrayerApp::back_data()

@@ -1,0 +1,38 @@
+#ifndef ZNOTIFICATION_H
+#define ZNOTIFICATION_H
+
+#include <QString>
+#include <QVariantMap>
+
+// A desktop notification through org.freedesktop.Notifications on the session bus, so an
+// alert shows even while the program's window is hidden. Without a notification server
+// nothing is sent and the caller goes on.
+class ZNotification
+{
+public:
+    ZNotification(const QString &summary, const QString &body);
+
+    void setAppName(const QString &name);
+    void setIcon(const QString &icon);
+    // Played by the server where it plays sounds ("sound-file" hint).
+    void setSoundFile(const QString &path);
+    // "category", "urgency" (0 to 2), ...: passed to the server as they are.
+    void setHint(const QString &name, const QVariant &value);
+    // Milliseconds; -1 leaves it to the server, 0 keeps it until closed.
+    void setTimeout(int msecs);
+
+    // The server's id of the notification, 0 when none was shown.
+    uint send() const;
+    static bool close(uint id);
+    static bool serverAvailable();
+
+private:
+    QString m_appName;
+    QString m_icon;
+    QString m_summary;
+    QString m_body;
+    QVariantMap m_hints;
+    int m_timeout = -1;
+};
+
+#endif

@@ -1,0 +1,85 @@
+#include "znotification.h"
+#include "zlog.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+
+namespace {
+
+const char service[] = "org.freedesktop.Notifications";
+const char path[] = "/org/freedesktop/Notifications";
+const char interface[] = "org.freedesktop.Notifications";
+// A server that does not answer must not hold an alert up for long.
+const int callTimeoutMs = 3000;
+
+} // namespace
+
+ZNotification::ZNotification(const QString &summary, const QString &body)
+    : m_appName(QCoreApplication::applicationName())
+    , m_summary(summary)
+    , m_body(body)
+{
+}
+
+void ZNotification::setAppName(const QString &name)
+{
+    m_appName = name;
+}
+
+void ZNotification::setIcon(const QString &icon)
+{
+    m_icon = icon;
+}
+
+void ZNotification::setSoundFile(const QString &soundPath)
+{
+    m_hints.insert(QStringLiteral("sound-file"), soundPath);
+}
+
+void ZNotification::setHint(const QString &name, const QVariant &value)
+{
+    m_hints.insert(name, value);
+}
+
+void ZNotification::setTimeout(int msecs)
+{
+    m_timeout = msecs;
+}
+
+bool ZNotification::serverAvailable()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return false;
+    return bus.interface()->isServiceRegistered(QString::fromLatin1(service)).value();
+}
+
+uint ZNotification::send() const
+{
+    if (!serverAvailable())
+        return 0;
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
+                                                       QString::fromLatin1(interface), QStringLiteral("Notify"));
+    call << m_appName << uint(0) << m_icon << m_summary << m_body << QStringList() << m_hints << m_timeout;
+    const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs);
+    if (!reply.isValid()) {
+        qCWarning(zlog("platform")) << "notification not shown:" << reply.error().message();
+        return 0;
+    }
+    return reply.value();
+}
+
+bool ZNotification::close(uint id)
+{
+    if (id == 0 || !serverAvailable())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
+                                                       QString::fromLatin1(interface),
+                                                       QStringLiteral("CloseNotification"));
+    call << id;
+    return QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs).type()
+            == QDBusMessage::ReplyMessage;
+}

@@ -1,0 +1,130 @@
+#include "alertplayer.h"
+
+#include <vyndevice.h>
+#include <zlog.h>
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QUrl>
+
+namespace {
+
+const char defaultSoundPath[] = "/usr/data_resource/sound/ui_sounds/ui_countdown_sound_10.wav";
+
+QString recordFile()
+{
+    return qEnvironmentVariable("VYN_ALERT_PLAYER_LOG");
+}
+
+bool readable(const QString &devicePath)
+{
+    if (devicePath.trimmed().isEmpty())
+        return false;
+    const QFileInfo info(VynDevice::hostPath(devicePath));
+    return info.isFile() && info.isReadable() && info.size() > 0;
+}
+
+} // namespace
+
+AlertPlayer::AlertPlayer(QObject *parent)
+    : QObject(parent)
+{
+    m_limit.setSingleShot(true);
+    m_limit.setInterval(longestPlayMs);
+    connect(&m_limit, &QTimer::timeout, this, &AlertPlayer::stop);
+}
+
+AlertPlayer::~AlertPlayer()
+{
+    if (m_player)
+        m_player->stop();
+}
+
+QString AlertPlayer::defaultSound()
+{
+    return QString::fromLatin1(defaultSoundPath);
+}
+
+QString AlertPlayer::playablePath(const QString &devicePath)
+{
+    if (readable(devicePath))
+        return devicePath;
+    qCWarning(zlog("prayer_app")) << "alert sound" << devicePath << "cannot be read: the default sound plays";
+    return defaultSound();
+}
+
+QString AlertPlayer::play(const QString &devicePath)
+{
+    stop();
+    const QString path = playablePath(devicePath);
+    m_fellBack = path == defaultSound();
+    if (!recordFile().isEmpty()) {
+        record(QStringLiteral("play ") + path);
+    } else if (!startBackend(path)) {
+        return QString();
+    }
+    m_playing = path;
+    m_limit.start();
+    return path;
+}
+
+bool AlertPlayer::startBackend(const QString &devicePath)
+{
+    if (QMediaDevices::audioOutputs().isEmpty()) {
+        qCInfo(zlog("prayer_app")) << "no sound device: the alert shows without its sound";
+        return false;
+    }
+    if (!m_player) {
+        m_player = new QMediaPlayer(this);
+        m_output = new QAudioOutput(this);
+        m_player->setAudioOutput(m_output);
+        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &text) {
+            qCWarning(zlog("prayer_app")) << "alert sound failed:" << text;
+            // A file the backend cannot decode: once more with the default sound.
+            if (!m_fellBack && !m_playing.isEmpty()) {
+                m_fellBack = true;
+                m_playing = defaultSound();
+                m_player->setSource(QUrl::fromLocalFile(VynDevice::hostPath(m_playing)));
+                m_player->play();
+            } else {
+                stop();
+            }
+        });
+    }
+    m_player->setLoops(QMediaPlayer::Infinite);
+    m_player->setSource(QUrl::fromLocalFile(VynDevice::hostPath(devicePath)));
+    m_player->play();
+    return true;
+}
+
+void AlertPlayer::stop()
+{
+    if (m_playing.isEmpty())
+        return;
+    m_limit.stop();
+    if (!recordFile().isEmpty())
+        record(QStringLiteral("stop"));
+    else if (m_player)
+        m_player->stop();
+    m_playing.clear();
+    emit stopped();
+}
+
+bool AlertPlayer::isPlaying() const
+{
+    return !m_playing.isEmpty();
+}
+
+void AlertPlayer::record(const QString &line) const
+{
+    QFile file(recordFile());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        qCWarning(zlog("prayer_app")) << "player log not written:" << file.fileName();
+        return;
+    }
+    file.write(line.toUtf8() + '\n');
+}

@@ -1,0 +1,64 @@
+#ifndef PRAYERALERT_H
+#define PRAYERALERT_H
+
+#include <QDateTime>
+#include <QFrame>
+#include <QString>
+
+class AlertPlayer;
+class QLabel;
+class ZKbMainWidget;
+
+// The alarm the program was started for: the alarm daemon passes
+// "alarm <alarm id> <index> <UTC time>".
+struct PrayerAlarm
+{
+    QString alarmId;
+    int prayer = -1;
+    QDateTime time;
+
+    bool isValid() const { return prayer >= 0 && time.isValid(); }
+    // Anything else, or an alarm with a prayer outside 0 to 4, gives an invalid alarm.
+    static PrayerAlarm fromArguments(const QString &joinedArguments);
+};
+
+// The alert over the Prayer Times screen: the prayer's name and time, the alert sound playing,
+// and the soft keys "Stop" (the sound) and "Close" (the alert). The same text goes out as a
+// desktop notification.
+class PrayerAlert : public QFrame
+{
+    Q_OBJECT
+public:
+    // prayer 0 to 4; minutesBefore > 0 for an alert ahead of the prayer.
+    PrayerAlert(ZKbMainWidget *screen, int prayer, const QString &clockText, int minutesBefore);
+    ~PrayerAlert() override;
+
+    QString text() const;
+    AlertPlayer *player() const { return m_player; }
+    uint notificationId() const { return m_notificationId; }
+
+    // Plays the stored sound and sends the notification; the soft keys become the alert's.
+    void start(const QString &soundPath, const QString &city);
+
+public slots:
+    void slotStopSound();
+    void slotClose();
+
+signals:
+    void closed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeOverScreen();
+
+    ZKbMainWidget *m_screen;
+    QString m_text;
+    QLabel *m_title;
+    QLabel *m_label;
+    AlertPlayer *m_player;
+    uint m_notificationId = 0;
+};
+
+#endif

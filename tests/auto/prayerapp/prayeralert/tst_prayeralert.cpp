@@ -1,0 +1,354 @@
+#include <alertplayer.h>
+#include <am_alarmserver.h>
+#include <azaan_prayer_time.h>
+#include <prayeralert.h>
+#include <prayertimecalculator.h>
+#include <setup_set_manager.h>
+#include <znotification.h>
+#include <zresource.h>
+#include <zsoftkey.h>
+
+#include "screendump.h"
+#include "testdevice.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QDate day(2024, 6, 1);
+const char storedSound[] = "/usr/data_resource/sound/alerts/azaan_chime.wav";
+
+void storeSettings(const QString &enabled, const QString &prayer, const QString &alert,
+                   const QString &sound = QString::fromLatin1(storedSound))
+{
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    const QString group = QStringLiteral("SETTINGS");
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA"), enabled);
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_PRAYER"), prayer);
+    for (const char *row : { "HGM_HSA_MSG", "HGM_HSA_CALENDER", "HGM_HSA_EVENT", "HGM_HSA_MEDIA" })
+        azaan.setSettingInfo(group, QString::fromLatin1(row), QStringLiteral("1"));
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_PRAYER_METHOD"), QStringLiteral("1"));
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_ALERT"), alert);
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_ALERT_PATH"), sound);
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Abu Dhabi"));
+    QVERIFY(azaan.commit());
+    SETUP_SET_Manager formats(QStringLiteral("/setup/vyn_datetime.cfg"));
+    formats.setSettingInfo(QStringLiteral("DateTime"), QStringLiteral("TimeFormat"), QStringLiteral("24"));
+    QVERIFY(formats.commit());
+}
+
+// Today's Dhuhr in Abu Dhabi as the calculator gives it.
+QDateTime dhuhr()
+{
+    ZSystemClock::setFixed(QDateTime(day, QTime(6, 0)));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const std::optional<HourMinute> time = calculator.day().times[fivePrayers[1]];
+    ZSystemClock::reset();
+    return time ? QDateTime(day, QTime(time->hour, time->minute)) : QDateTime();
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString argumentsFor(const QDateTime &when, int prayer = 1)
+{
+    return QStringLiteral("alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 %1 %2")
+            .arg(prayer)
+            .arg(when.toUTC().toString(Qt::ISODate));
+}
+
+} // namespace
+
+class tst_PrayerAlert : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void alarmArguments_data();
+    void alarmArguments();
+    void alertText_data();
+    void alertText();
+    void soundFallsBack_data();
+    void soundFallsBack();
+    void alertOffShowsNothing_data();
+    void alertOffShowsNothing();
+    void softKeys();
+    void prayerWithoutTimeToday();
+    void wholePhone_data();
+    void wholePhone();
+
+private:
+    std::unique_ptr<TestDevice> m_device;
+    std::unique_ptr<QTemporaryDir> m_out;
+    QString m_playerLog;
+};
+
+void tst_PrayerAlert::init()
+{
+    m_device = std::make_unique<TestDevice>();
+    m_out = std::make_unique<QTemporaryDir>();
+    m_playerLog = m_out->filePath(QStringLiteral("player.log"));
+    qputenv("VYN_ALERT_PLAYER_LOG", m_playerLog.toLocal8Bit());
+    storeSettings(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"));
+}
+
+void tst_PrayerAlert::cleanup()
+{
+    ZResource::loadLanguage(QString());
+    qunsetenv("VYN_ALERT_PLAYER_LOG");
+    m_out.reset();
+    m_device.reset();
+}
+
+void tst_PrayerAlert::alarmArguments_data()
+{
+    QTest::addColumn<QString>("arguments");
+    QTest::addColumn<int>("prayer");
+
+    QTest::newRow("alarm") << "alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-06-01T08:32:00Z" << 1;
+    QTest::newRow("Ishaa") << "alarm x 4 2024-06-01T15:40:00Z" << 4;
+    QTest::newRow("event") << "event" << -1;
+    QTest::newRow("no arguments") << "" << -1;
+    QTest::newRow("index out of range") << "alarm x 5 2024-06-01T08:32:00Z" << -1;
+    QTest::newRow("negative index") << "alarm x -1 2024-06-01T08:32:00Z" << -1;
+    QTest::newRow("index not a number") << "alarm x one 2024-06-01T08:32:00Z" << -1;
+    QTest::newRow("bad time") << "alarm x 1 noon" << -1;
+    QTest::newRow("missing time") << "alarm x 1" << -1;
+    QTest::newRow("extra argument") << "alarm x 1 2024-06-01T08:32:00Z y" << -1;
+    QTest::newRow("other word") << "alert x 1 2024-06-01T08:32:00Z" << -1;
+}
+
+void tst_PrayerAlert::alarmArguments()
+{
+    QFETCH(QString, arguments);
+    QFETCH(int, prayer);
+    const PrayerAlarm alarm = PrayerAlarm::fromArguments(arguments);
+    QCOMPARE(alarm.isValid(), prayer >= 0);
+    if (prayer >= 0)
+        QCOMPARE(alarm.prayer, prayer);
+}
+
+void tst_PrayerAlert::alertText_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutesBefore");
+    QTest::addColumn<QString>("pattern");
+
+    // %1 stands for the prayer's clock time.
+    QTest::newRow("at prayer time") << "" << 0 << "Dhuhr %1";
+    QTest::newRow("10 minutes before") << "" << 10 << "Dhuhr in 10 minutes";
+    QTest::newRow("5 minutes before") << "" << 5 << "Dhuhr in 5 minutes";
+    QTest::newRow("5 minutes after") << "" << -5 << "Dhuhr %1";
+    QTest::newRow("fr, at prayer time") << "fr" << 0 << "Dohr %1";
+    QTest::newRow("fr, 10 minutes before") << "fr" << 10 << "Dohr dans 10 minutes";
+    QTest::newRow("ar, at prayer time") << "ar" << 0 << QString::fromUtf8("الظهر %1");
+    QTest::newRow("ar, 10 minutes before") << "ar" << 10 << QString::fromUtf8("الظهر بعد 10 دقائق");
+}
+
+void tst_PrayerAlert::alertText()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutesBefore);
+    QFETCH(QString, pattern);
+
+    const QDateTime prayer = dhuhr();
+    QVERIFY(prayer.isValid());
+    if (!language.isEmpty())
+        QVERIFY(ZResource::loadLanguage(language));
+    ZSystemClock::setFixed(prayer.addSecs(-60 * qMax(0, minutesBefore)));
+    Azaan_Prayer_Time screen;
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(-60 * minutesBefore))));
+    QVERIFY(alert);
+    HourMinute clock;
+    clock.hour = prayer.time().hour();
+    clock.minute = prayer.time().minute();
+    const QString expected = pattern.contains(QLatin1String("%1")) ? pattern.arg(PrayerDay::userClockText(clock)) : pattern;
+    QCOMPARE(alert->text(), expected);
+    screen.show();
+    QVERIFY(ScreenDump::lines(&screen).contains(alert->text()));
+}
+
+void tst_PrayerAlert::soundFallsBack_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("played");
+
+    QTest::newRow("stored sound") << storedSound << storedSound;
+    QTest::newRow("missing file") << "/vynlocal/sounds/gone.mp3" << AlertPlayer::defaultSound();
+    QTest::newRow("empty path") << "" << AlertPlayer::defaultSound();
+    QTest::newRow("a folder") << "/usr/data_resource/sound" << AlertPlayer::defaultSound();
+}
+
+void tst_PrayerAlert::soundFallsBack()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, played);
+
+    storeSettings(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"), stored);
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    Azaan_Prayer_Time screen;
+    if (played != stored)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+    QVERIFY(screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
+    QCOMPARE(readLines(m_playerLog), QStringList { QStringLiteral("play ") + played });
+}
+
+void tst_PrayerAlert::alertOffShowsNothing_data()
+{
+    QTest::addColumn<QString>("enabled");
+    QTest::addColumn<QString>("prayer");
+    QTest::addColumn<QString>("alert");
+
+    QTest::newRow("alert off") << "1" << "1" << "0";
+    QTest::newRow("prayer time off") << "1" << "0" << "3";
+    QTest::newRow("custom home screen off") << "0" << "1" << "3";
+}
+
+void tst_PrayerAlert::alertOffShowsNothing()
+{
+    QFETCH(QString, enabled);
+    QFETCH(QString, prayer);
+    QFETCH(QString, alert);
+
+    // An alarm registered before the alert was switched off, fired by the daemon anyway.
+    storeSettings(enabled, prayer, alert);
+    const QDateTime time = dhuhr();
+    ZSystemClock::setFixed(time);
+    Azaan_Prayer_Time screen;
+    QVERIFY(!screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(time))));
+    QVERIFY(!screen.findChild<PrayerAlert *>());
+    QVERIFY(!QFile::exists(m_playerLog));
+}
+
+void tst_PrayerAlert::softKeys()
+{
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    Azaan_Prayer_Time screen;
+    screen.show();
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer)));
+    QVERIFY(alert);
+    QVERIFY(alert->player()->isPlaying());
+    ZSoftKey *keys = screen.getSoftKey();
+    QCOMPARE(keys->text(ZSoftKey::Left), QStringLiteral("Stop"));
+    QCOMPARE(keys->text(ZSoftKey::Right), QStringLiteral("Close"));
+
+    // Stop silences the sound and leaves the alert up; Close takes it away.
+    QVERIFY(keys->click(ZSoftKey::Left));
+    QVERIFY(!alert->player()->isPlaying());
+    QVERIFY(alert->isVisible());
+    QVERIFY(keys->click(ZSoftKey::Right));
+    QTRY_VERIFY(!screen.alert());
+    QCOMPARE(screen.getSoftKey()->text(ZSoftKey::Right), QStringLiteral("Back"));
+    QCOMPARE(readLines(m_playerLog), QStringList({ QStringLiteral("play ") + storedSound, QStringLiteral("stop") }));
+}
+
+void tst_PrayerAlert::prayerWithoutTimeToday()
+{
+    // Tromso in the polar night has no Asr: the alert names the prayer at the alarm's time.
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Tromso"));
+    QVERIFY(azaan.commit());
+    const QDateTime alarm(QDate(2024, 12, 15), QTime(12, 30));
+    ZSystemClock::setFixed(alarm);
+    Azaan_Prayer_Time screen;
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(alarm, 2)));
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("Asr 12:30"));
+}
+
+void tst_PrayerAlert::wholePhone_data()
+{
+    QTest::addColumn<QString>("alert");
+    QTest::addColumn<int>("minutesBefore");
+
+    QTest::newRow("at prayer time") << "3" << 0;
+    QTest::newRow("10 minutes before") << "1" << 10;
+}
+
+void tst_PrayerAlert::wholePhone()
+{
+    QFETCH(QString, alert);
+    QFETCH(int, minutesBefore);
+
+    storeSettings(QStringLiteral("1"), QStringLiteral("1"), alert);
+    const QDateTime alarmTime = dhuhr().addSecs(-60 * minutesBefore);
+    // The device clock runs from the time given.
+    auto setClock = [](const QDateTime &deviceTime) {
+        const qint64 offset = deviceTime.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        return ZSystemClock::writeDeviceClock(QStringLiteral("%1%2").arg(offset < 0 ? "" : "+").arg(offset));
+    };
+    // Well before the alert while the phone starts, however long that takes.
+    QVERIFY(setClock(alarmTime.addSecs(-600)));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VYN_DEVICE_ROOT"), m_device->root());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QStringLiteral("VYN_LAUNCH_DRY_RUN"));
+    environment.remove(QStringLiteral("VYN_HEADLESS_OUTPUT"));
+
+    QProcess notifications;
+    const QString notificationLog = m_out->filePath(QStringLiteral("notifications.log"));
+    notifications.setProcessChannelMode(QProcess::ForwardedChannels);
+    notifications.start(QStringLiteral("/usr/bin/python3"),
+                        { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
+                          QStringLiteral("--template"), QStringLiteral("notification_daemon"), QStringLiteral("--logfile"),
+                          notificationLog });
+    QVERIFY(notifications.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(ZNotification::serverAvailable(), 20000);
+
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.setProcessChannelMode(QProcess::ForwardedChannels);
+    host.start(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-homescreen"), QStringList());
+    QVERIFY(host.waitForStarted(10000));
+
+    // prayer_app, started by the daemon, leaves a screenshot and a text dump and ends.
+    const QString prefix = m_out->filePath(QStringLiteral("alert"));
+    environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), prefix);
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment);
+    daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+    daemon.start(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-alarmd"), QStringList());
+    QVERIFY(daemon.waitForStarted(10000));
+
+    // Once the view has registered the alert, the clock goes to 20 s before it.
+    QTRY_VERIFY_WITH_TIMEOUT(AM_AlarmServer::alarms().size() == 1 && AM_AlarmServer::alarms().first().time == alarmTime,
+                             60000);
+    QVERIFY(setClock(alarmTime.addSecs(-20)));
+
+    const QString expected = minutesBefore ? QStringLiteral("Dhuhr in 10 minutes")
+                                           : QStringLiteral("Dhuhr ") + alarmTime.toString(QStringLiteral("HH:mm"));
+    QTRY_VERIFY_WITH_TIMEOUT(readLines(prefix + QStringLiteral(".txt")).contains(expected), 40000);
+    QTRY_VERIFY_WITH_TIMEOUT(!readLines(m_playerLog).isEmpty(), 10000);
+    QCOMPARE(readLines(m_playerLog).first(), QStringLiteral("play ") + storedSound);
+    QTRY_VERIFY_WITH_TIMEOUT(!readLines(notificationLog).filter(QStringLiteral("Notify")).isEmpty(), 10000);
+    const QStringList notified = readLines(notificationLog).filter(QStringLiteral("Notify"));
+    QCOMPARE(notified.size(), 1);
+    QVERIFY2(notified.first().contains(expected), qPrintable(notified.first()));
+
+    for (QProcess *process : { &daemon, &host, &notifications }) {
+        process->terminate();
+        if (!process->waitForFinished(10000)) {
+            process->kill();
+            process->waitForFinished(10000);
+        }
+    }
+}
+
+QTEST_MAIN(tst_PrayerAlert)
+#include "tst_prayeralert.moc"
