@@ -4,6 +4,8 @@
 
 #include <azaansettings.h>
 #include <islamiccalendar.h>
+#include <prayerlocation.h>
+#include <prayermethod.h>
 #include <prayertimecalculator.h>
 #include <util_datetime.h>
 #include <vynchannels.h>
@@ -47,19 +49,9 @@ QString rowTitle(PrayerTime time)
 
 QString methodText(const QString &stored)
 {
-    switch (stored.trimmed().toInt()) {
-    case 2:
-        return SCREEN_TEXT("TXT_RID_LIST_A_EGYPTIAN_GENERAL", "Egyptian General");
-    case 3:
-        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SCIENCES", "Islamic Sciences");
-    case 4:
-        return SCREEN_TEXT("TXT_RID_LIST_A_ISLAMIC_SOCIETY", "Islamic Society");
-    case 5:
-        return SCREEN_TEXT("TXT_RID_LIST_A_UMM_AL_QURAH", "Umm Al Qurah");
-    default:
-        // The calculator reads anything else as the first method too.
-        return SCREEN_TEXT("TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE", "Muslim World League");
-    }
+    // The calculator's own reading of the stored number, and the method's own name.
+    const PrayerMethod &method = PrayerMethods::fromStoredText(stored);
+    return ZResource::text("PrayerMethods", method.textId, method.text);
 }
 
 } // namespace
@@ -104,12 +96,14 @@ QString Azaan_Prayer_Time::timeText(bool found, int hour, int minute)
 
 QString Azaan_Prayer_Time::hijriDateText(const QDate &date)
 {
-    const HijriDate hijri = IslamicCalendar::julianDayToHijri(
-            IslamicCalendar::gregorianToJulianDay(date.year(), date.month(), date.day()));
-    return SCREEN_TEXT("FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
-            .arg(hijri.day)
-            .arg(IslamicCalendar::hijriMonthName(hijri.month))
-            .arg(hijri.year);
+    // The calendar and the day's correction the user chose.
+    IslamicCalendar calendar;
+    applyStoredHijriCalendar(calendar);
+    const HijriDate hijri = calendar.hijriDateOf(date);
+    return UTIL_DateTime::localeDigits(SCREEN_TEXT("FMT_RID_HIJRI_DATE", "%1 %2 %3 AH")
+                                               .arg(hijri.day)
+                                               .arg(IslamicCalendar::hijriMonthName(hijri.month))
+                                               .arg(hijri.year));
 }
 
 QString Azaan_Prayer_Time::timeLeftText(int minutes)
@@ -117,10 +111,11 @@ QString Azaan_Prayer_Time::timeLeftText(int minutes)
     const int hours = minutes / 60;
     const int rest = minutes % 60;
     if (hours == 0)
-        return SCREEN_TEXT("FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest);
+        return UTIL_DateTime::localeDigits(SCREEN_TEXT("FMT_RID_TIME_LEFT_MINUTES", "in %1 min").arg(rest));
     if (rest == 0)
-        return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours);
-    return SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest);
+        return UTIL_DateTime::localeDigits(SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS", "in %1 h").arg(hours));
+    return UTIL_DateTime::localeDigits(
+            SCREEN_TEXT("FMT_RID_TIME_LEFT_HOURS_MINUTES", "in %1 h %2 min").arg(hours).arg(rest));
 }
 
 void Azaan_Prayer_Time::slotRefresh()
@@ -130,8 +125,8 @@ void Azaan_Prayer_Time::slotRefresh()
     calculator.loadSettings();
     m_day = calculator.day();
     const AzaanSettings *settings = AzaanSettings::instance();
-    const QDateTime now = ZSystemClock::currentDateTime();
-    const QDate today = now.date();
+    // The city's day and clock: the times are the city's, whatever zone the phone is in.
+    const QDate today = m_day.date.isValid() ? m_day.date : ZSystemClock::currentDateTime().date();
 
     // The stored name is the world clock's; the user reads it in the display language.
     const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
@@ -143,7 +138,8 @@ void Azaan_Prayer_Time::slotRefresh()
 
     // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
     // minute of a prayer that prayer is the current one.
-    const int nowMinutes = now.time().hour() * 60 + now.time().minute();
+    const qint64 sinceMidnight = ZSystemClock::currentSecsSinceEpoch() - m_day.midnightUtc;
+    const int nowMinutes = int(sinceMidnight >= 0 ? sinceMidnight / 60 : -((59 - sinceMidnight) / 60));
     int next = -1;
     int minutesLeft = 0;
     for (PrayerTime prayer : fivePrayers) {
@@ -157,7 +153,7 @@ void Azaan_Prayer_Time::slotRefresh()
         const PrayerDay tomorrow = PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1));
         if (tomorrow.has(Fajr)) {
             next = Fajr;
-            minutesLeft = 24 * 60 + tomorrow.dayMinutes[Fajr] - nowMinutes;
+            minutesLeft = int((tomorrow.midnightUtc - m_day.midnightUtc) / 60) + tomorrow.dayMinutes[Fajr] - nowMinutes;
         }
     }
 

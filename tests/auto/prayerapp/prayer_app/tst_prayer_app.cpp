@@ -53,6 +53,7 @@ private slots:
     void dayHeader();
     void nextPrayer_data();
     void nextPrayer();
+    void cityInAnotherZone();
     void followsTheDay();
     void back_data();
     void back();
@@ -365,9 +366,11 @@ void tst_PrayerApp::dayHeader_data()
     QTest::newRow("Muslim World League")
             << "" << "1" << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tMuslim World League";
     QTest::newRow("Umm Al Qurah") << "" << "5" << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tUmm Al Qurah";
-    QTest::newRow("a method the store does not know") << "" << "9"
+    QTest::newRow("a method the store does not know") << "" << "16"
                                                       << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tMuslim World League";
     QTest::newRow("fr") << "fr" << "5" << "Abu Dhabi\t01/06/2024\t24 Dhou al-qi'da 1445 H\tUmm al-Qura";
+    QTest::newRow("a method of another authority") << "" << "15"
+                                                   << "Abu Dhabi\t01/06/2024\t24 Thw al-Qi'dah 1445 AH\tMoonsighting Committee";
 }
 
 void tst_PrayerApp::dayHeader()
@@ -434,6 +437,22 @@ void tst_PrayerApp::nextPrayer()
         if (other != row)
             QCOMPARE(dump.value(2 + other).count(QLatin1Char('\t')), 1);
     }
+}
+
+void tst_PrayerApp::cityInAnotherZone()
+{
+    // Cairo's times on a phone in Dubai: at 11:00 in Cairo (13:00 in Dubai) Dhuhr is still next.
+    setSettings(QStringLiteral("Cairo"), QStringLiteral("24"));
+    const QTimeZone cairo("Africa/Cairo");
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), QTime(11, 0, 30), cairo));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const HourMinute dhuhr = *calculator.day().times[Dhuhr];
+    QCOMPARE(dhuhr.hour, 12);
+    Azaan_Prayer_Time screen(nullptr, "");
+    QCOMPARE(screen.highlightedRow(), 2);
+    const QStringList texts = ZHeadless::dump(&screen).value(4).split(QLatin1Char('\t'));
+    QCOMPARE(texts.last(), QStringLiteral("in 1 h %1 min").arg(dhuhr.minute));
 }
 
 void tst_PrayerApp::followsTheDay()
