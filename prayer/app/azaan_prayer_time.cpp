@@ -220,18 +220,34 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
         return nullptr;
     }
-    const std::optional<HourMinute> &time = m_day.times[fivePrayers[alarm.prayer]];
+    // The prayer the alarm was set for: of the city's days around it, the one whose instant lies
+    // nearest the alarm (an Ishaa after midnight belongs to the evening before).
+    const PrayerTime which = fivePrayers[alarm.prayer];
+    const qint64 alarmAt = alarm.time.toSecsSinceEpoch();
+    std::optional<HourMinute> time;
+    qint64 bestDistance = 12 * 3600;
     int minutesBefore = 0;
+    if (m_day.locationKnown) {
+        PrayerTimeCalculator calculator;
+        calculator.loadSettings();
+        for (int offset = -1; offset <= 1; ++offset) {
+            const PrayerDay day = offset == 0 ? m_day
+                                              : PrayerTimeCalculator::computeDay(calculator.location(), m_day.date.addDays(offset));
+            if (!day.has(which))
+                continue;
+            const qint64 distance = qAbs(day.instantOf(which) - alarmAt);
+            if (distance <= bestDistance) {
+                bestDistance = distance;
+                time = day.times[which];
+                minutesBefore = int(qMax<qint64>(0, (day.instantOf(which) - alarmAt) / 60));
+            }
+        }
+    }
     QString clock;
     if (time) {
         clock = PrayerDay::userClockText(*time);
-        const QTime at = alarm.time.toLocalTime().time();
-        // Within half a day either way: an alarm just before midnight for a prayer after it.
-        int difference = time->hour * 60 + time->minute - (at.hour() * 60 + at.minute());
-        difference = ((difference + 720) % 1440 + 1440) % 1440 - 720;
-        minutesBefore = qMax(0, difference);
     } else {
-        // No such prayer today (a city moved, a polar day): the alarm's own time.
+        // No such prayer near the alarm (a city moved, a polar day): the alarm's own time.
         const QTime at = alarm.time.toLocalTime().time();
         HourMinute atClock;
         atClock.hour = at.hour();
