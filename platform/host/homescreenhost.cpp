@@ -733,7 +733,12 @@ void HomeScreenHost::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Held keys repeat as phase 2, which plugins act on like a press.
+    // Held keys repeat as phase 2. A held select key is one press: its repeats would start
+    // the row's application again and again.
+    if (event->isAutoRepeat() && key == HSKeySelect) {
+        event->accept();
+        return;
+    }
     handleKey(key, event->isAutoRepeat() ? 2 : 0);
     event->accept();
 }

@@ -188,6 +188,9 @@ int HSSCQuadStylePluginWidget::keyEvent(int &phase, int key)
     if (!setup->showIcons())
         revealed = true;
     slotRePaint();
+    // A held key repeats as phase 2: it keeps the highlight, the press alone starts the application.
+    if (phase == 2)
+        return 0;
     const QString appId = entry->appId;
     const int result = AM_LauncherClient::launchAppObject(appId, QString(), 2, true, true);
     if (result != 0)

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWidget>
@@ -49,6 +50,7 @@ private slots:
     void iconsInsideTheContainer();
     void creationReadsNothing();
     void keysLaunch();
+    void heldKeyLaunchesOnce();
     void hiddenIconsRevealed();
     void notices();
     void configuredButAbsent_data();
@@ -199,7 +201,7 @@ void tst_HSPluginShortcut::keysLaunch()
     QCOMPARE(listener.readLine().trimmed(), QByteArray("listening"));
 
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(m_host->handleKey(keys[i], i % 2 == 0 ? 0 : 2), 0);
+        QCOMPARE(m_host->handleKey(keys[i]), 0);
         QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), i);
     }
     // Phase 1 and other keys go back to the host.
@@ -215,6 +217,26 @@ void tst_HSPluginShortcut::keysLaunch()
         QVERIFY2(lines.at(i).startsWith(QStringLiteral("VYN/Launcher\tlaunched(QString)\t") + QLatin1String(defaultIds[i])),
                  qPrintable(lines.at(i)));
     }
+}
+
+void tst_HSPluginShortcut::heldKeyLaunchesOnce()
+{
+    QVERIFY(startHost());
+    QSignalSpy heard(new QCopChannel(VynChannel::Launcher, this), &QCopChannel::received);
+    // A held Down as the window system delivers it: one press, then repeats.
+    for (int i = 0; i < 16; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(m_host.get(), &press);
+        QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), 3);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(m_host.get(), &release);
+    // Every announcement sent so far has arrived once a later message of this process has.
+    QVERIFY(IdleHost::sendAndWait(VynChannel::Launcher, "barrier"));
+    int launches = 0;
+    for (const QList<QVariant> &message : std::as_const(heard))
+        launches += message.at(0).toByteArray() == VynMessage::Launched ? 1 : 0;
+    QCOMPARE(launches, 1);
 }
 
 void tst_HSPluginShortcut::hiddenIconsRevealed()
