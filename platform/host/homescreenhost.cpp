@@ -299,7 +299,14 @@ void HomeScreenHost::showEntry(HostedPlugin *entry)
         entry->plugin->suspend(true);
     if (!entry->freeArea)
         placeFreeArea();
-    focusEntry();
+    HostedPlugin *focus = focusEntry();
+    // The free-area layer took the focus only because the others had gone: a plugin coming
+    // back takes it again, so the layer does not stay over it holding the keys.
+    if (focus && focus->freeArea && !entry->freeArea && entry->focusable && isShown(entry)) {
+        const std::vector<HostedPlugin *> order = focusOrder();
+        if (!order.empty() && order.front() != focus)
+            moveFocus(focus, order.front());
+    }
 }
 
 void HomeScreenHost::placeFreeArea()
