@@ -65,6 +65,12 @@ bool HSSCPluginWidget::iconsVisible() const
     return setup->showIcons() || revealed;
 }
 
+void HSSCPluginWidget::reveal()
+{
+    if (iconsLoaded() && !setup->showIcons())
+        revealed = true;
+}
+
 void HSSCPluginWidget::dropHighlight()
 {
     if (!iconsLoaded() || (!revealed && m_selectedIcon == -1))

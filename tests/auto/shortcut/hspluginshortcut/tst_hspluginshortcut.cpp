@@ -52,6 +52,7 @@ private slots:
     void keysLaunch();
     void heldKeyLaunchesOnce();
     void hiddenIconsRevealed();
+    void layerShowsHiddenIcons();
     void notices();
     void configuredButAbsent_data();
     void configuredButAbsent();
@@ -266,6 +267,34 @@ void tst_HSPluginShortcut::hiddenIconsRevealed()
     QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), -1);
     QCOMPARE(dump(), QString());
     QCOMPARE(ScreenDump::differingPixels(hidden, container->grab().toImage(), container->rect()), 0);
+}
+
+void tst_HSPluginShortcut::layerShowsHiddenIcons()
+{
+    // No room under the date: the cross is offered the whole screen, and its icons are switched off.
+    QVERIFY(m_device->writeFile(QString::fromLatin1(IdleHost::configPath),
+                                "[Plugins]\nList=libdate_plugin.so;libshortcut_plugin.so\n[libshortcut_plugin.so]\n"
+                                "Name=Shortcut\nArea=free\n"));
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_device.cfg"), "[Screen]\nHeight=160\n"));
+    QVERIFY(m_device->writeFile(QString::fromLatin1(idleFile), "[NaviKeyPlugin]\nShowIcons=false\n"));
+    m_host = IdleHost::start();
+    QVERIFY(m_host && shortcutWidget());
+    QWidget *container = m_host->container(QStringLiteral("Shortcut"));
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Date"));
+    QCOMPARE(dump(), QString());
+
+    // The clear key hands the arrows to the layer: its four targets show before any is pressed.
+    QTest::keyClick(m_host.get(), Qt::Key_Escape);
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Shortcut"));
+    QVERIFY(!container->isHidden());
+    QCOMPARE(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Messages|Down: Alarm Clock"));
+    QCOMPARE(shortcutWidget()->property("revealed").toBool(), true);
+    QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), -1);
+
+    QTest::keyClick(m_host.get(), Qt::Key_Escape);
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Date"));
+    QCOMPARE(dump(), QString());
+    QCOMPARE(shortcutWidget()->property("revealed").toBool(), false);
 }
 
 void tst_HSPluginShortcut::notices()
