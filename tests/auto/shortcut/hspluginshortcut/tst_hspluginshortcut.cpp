@@ -57,6 +57,8 @@ private slots:
     void configuredButAbsent_data();
     void configuredButAbsent();
     void appRemovedAndBack();
+    void defaultAppMissing_data();
+    void defaultAppMissing();
     void freeAreaOfTheHost();
 
 private:
@@ -361,6 +363,40 @@ void tst_HSPluginShortcut::appRemovedAndBack()
 
     QVERIFY(m_device->writeFile(entry, camera));
     QTRY_COMPARE_WITH_TIMEOUT(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Camera|Down: Alarm Clock"), 5000);
+}
+
+void tst_HSPluginShortcut::defaultAppMissing_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("removed before the start") << false;
+    QTest::newRow("removed while shown") << true;
+}
+
+void tst_HSPluginShortcut::defaultAppMissing()
+{
+    QFETCH(bool, whileRunning);
+    // Down's application is the default one, and no other stands in for it.
+    const QString entry = QString::fromLatin1(registry) + QStringLiteral("alarm_clock.desktop");
+    if (!whileRunning)
+        QVERIFY(QFile::remove(m_device->hostPath(entry)));
+    QVERIFY(startHost());
+    if (whileRunning)
+        QVERIFY(QFile::remove(m_device->hostPath(entry)));
+    QTRY_COMPARE_WITH_TIMEOUT(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Messages|"
+                                                     "Down: Alarm Clock (not installed)"),
+                              5000);
+
+    // The key opens the Icons settings on Down instead of starting nothing.
+    QSignalSpy heard(new QCopChannel(VynChannel::Launcher, this), &QCopChannel::received);
+    QCOMPARE(m_host->handleKey(HSKeyDown), 0);
+    QVERIFY(heard.wait(5000));
+    QCOMPARE(heard.first().at(0).toByteArray(), QByteArray(VynMessage::Launched));
+    QDataStream stream(heard.first().at(1).toByteArray());
+    QString id;
+    QString arguments;
+    stream >> id >> arguments;
+    QCOMPARE(id, QStringLiteral("626d3290-2ec3-4b34-88f8-a3641dbc5f85"));
+    QCOMPARE(arguments, QStringLiteral("Down"));
 }
 
 void tst_HSPluginShortcut::freeAreaOfTheHost()
