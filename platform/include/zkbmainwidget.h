@@ -47,6 +47,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A window that shows takes the keys; one that hides hands them back to its opener.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showTitle(const QString &title);
@@ -61,6 +64,8 @@ private:
     QPointer<ZScrollPanel> m_scrollPanel;
     QPointer<QWidget> m_content;
     QPointer<ZSoftKey> m_softKey;
+    // The window that had the keys when this one showed.
+    QPointer<QWidget> m_opener;
 };
 
 #endif

@@ -2,7 +2,10 @@
 #include <zdetailitem.h>
 #include <zdetailview.h>
 #include <zheadless.h>
+#include <zapplication.h>
 #include <zkbmainwidget.h>
+#include <zmessagedlg.h>
+#include <zsingleselectdlg.h>
 #include <zscreen.h>
 #include <zscrollpanel.h>
 #include <zsoftkey.h>
@@ -10,7 +13,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -41,6 +46,8 @@ private slots:
     void screenHeight();
     void softKeys_data();
     void softKeys();
+    void keysReturnToOpener_data();
+    void keysReturnToOpener();
     void softKeySlotReplaced();
     void softKeyFromFocusedChild();
     void contentWidget();
@@ -131,6 +138,54 @@ void tst_ZKbMainWidget::softKeys()
     }
     QCOMPARE(receiver.left, left);
     QCOMPARE(receiver.right, right);
+}
+
+void tst_ZKbMainWidget::keysReturnToOpener_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("full screen") << "screen";
+    QTest::newRow("one-of-many dialog") << "select";
+    QTest::newRow("message") << "message";
+}
+
+void tst_ZKbMainWidget::keysReturnToOpener()
+{
+    QFETCH(QString, opened);
+    ZKbMainWidget opener(nullptr, "opener");
+    auto *field = new QLineEdit(&opener);
+    opener.setContentWidget(field);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    field->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), &opener);
+
+    // The opened window takes the keys while it shows; Esc closes it as the user would.
+    bool closedByKey = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &opener);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, Qt::Key_Escape);
+        closedByKey = true;
+    });
+    // A key that went astray would leave the loop running: end it, the checks below then fail.
+    QTimer::singleShot(5000, [] { ZApplication::exit_loop(); });
+    if (opened == QLatin1String("screen")) {
+        ZKbMainWidget screen(nullptr, "opened");
+        connect(&screen, &ZKbMainWidget::clearKeyClicked, [] { ZApplication::exit_loop(); });
+        screen.show();
+        ZApplication::enter_loop();
+        screen.hide();
+    } else if (opened == QLatin1String("select")) {
+        ZSingleSelectDlg dialog(QStringLiteral("Pick"), QString(), &opener);
+        dialog.addItemsList({ QStringLiteral("One"), QStringLiteral("Two") });
+        QCOMPARE(dialog.exec(), 0);
+    } else {
+        ZMessageDlg message(QStringLiteral("Note"), QStringLiteral("Invalid File"), 0, 0, &opener);
+        QCOMPARE(message.exec(), 1);
+    }
+    QVERIFY(closedByKey);
+    QTRY_COMPARE(QApplication::activeWindow(), &opener);
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 void tst_ZKbMainWidget::softKeySlotReplaced()
