@@ -42,7 +42,8 @@ public:
     ZSoftKey *getSoftKey(bool create = false);
 
 signals:
-    // The handset's Clear key (Backspace on a desktop keyboard) pressed on the window.
+    // The handset's Clear key (Esc, or Backspace on a desktop keyboard) pressed on the window.
+    // A window with nothing connected here presses its right soft key instead.
     void clearKeyClicked();
 
 protected:

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -183,8 +184,13 @@ void ZKbMainWidget::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Backspace && !event->isAutoRepeat()) {
-        emit clearKeyClicked();
+    // The clear key (Esc, or Backspace on a desktop keyboard) leaves a screen as Back does:
+    // a screen that does not take it itself gets its right soft key pressed.
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Escape) && !event->isAutoRepeat()) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&ZKbMainWidget::clearKeyClicked)))
+            emit clearKeyClicked();
+        else if (m_softKey)
+            m_softKey->click(ZSoftKey::Right);
         return;
     }
     QWidget::keyPressEvent(event);

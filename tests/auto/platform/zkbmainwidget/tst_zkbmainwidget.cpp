@@ -46,6 +46,8 @@ private slots:
     void screenHeight();
     void softKeys_data();
     void softKeys();
+    void clearKeyTakenByTheScreen_data();
+    void clearKeyTakenByTheScreen();
     void keysReturnToOpener_data();
     void keysReturnToOpener();
     void softKeySlotReplaced();
@@ -106,6 +108,9 @@ void tst_ZKbMainWidget::softKeys_data()
     QTest::newRow("tap left") << 0 << int(ZSoftKey::Left) << 1 << 0;
     QTest::newRow("tap right") << 0 << int(ZSoftKey::Right) << 0 << 1;
     QTest::newRow("other key") << int(Qt::Key_F3) << -1 << 0 << 0;
+    // The clear key on a screen that does not take it leaves as Back does.
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << -1 << 0 << 1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << -1 << 0 << 1;
 }
 
 void tst_ZKbMainWidget::softKeys()
@@ -138,6 +143,31 @@ void tst_ZKbMainWidget::softKeys()
     }
     QCOMPARE(receiver.left, left);
     QCOMPARE(receiver.right, right);
+}
+
+void tst_ZKbMainWidget::clearKeyTakenByTheScreen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+}
+
+void tst_ZKbMainWidget::clearKeyTakenByTheScreen()
+{
+    QFETCH(int, key);
+    ZKbMainWidget window;
+    KeyReceiver receiver;
+    window.getSoftKey(true)->setClickedSlot(ZSoftKey::Right, &receiver, SLOT(slotRight()));
+    connect(&window, &ZKbMainWidget::clearKeyClicked, &receiver, &KeyReceiver::slotOther);
+    auto *field = new QLineEdit(&window);
+    window.setContentWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    // From the focused child up to the window, once.
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(receiver.other, key == Qt::Key_Escape ? 1 : 0);
+    QCOMPARE(receiver.right, 0);
 }
 
 void tst_ZKbMainWidget::keysReturnToOpener_data()
