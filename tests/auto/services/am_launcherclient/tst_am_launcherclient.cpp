@@ -6,10 +6,9 @@
 #include "testdevice.h"
 
 #include <QSignalSpy>
-
-#include <csignal>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -73,6 +72,15 @@ void tst_AM_LauncherClient::init()
 
 void tst_AM_LauncherClient::cleanup()
 {
+    // A failed check may leave a started stand-in running: end the ones this test started.
+    const QDir noted(m_device->hostPath(QStringLiteral("/tmp/am_running")));
+    for (const QString &name : noted.entryList(QDir::Files)) {
+        QFile file(noted.filePath(name));
+        const qint64 pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid > 0 && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(QFile::encodeName(m_bin->path())))
+            ::kill(pid_t(pid), SIGTERM);
+    }
     qunsetenv("VYN_BIN_DIR");
     qunsetenv("VYN_LAUNCH_DRY_RUN");
     m_bin.reset();
@@ -257,11 +265,11 @@ void tst_AM_LauncherClient::failuresStartAndAnnounceNothing()
 
 void tst_AM_LauncherClient::runningApplicationComesToFront()
 {
-    // A program that stays until it is ended and tells which application it was started as.
+    // A program that stays (two minutes at most) and tells which application it was started as.
     QFile script(m_bin->filePath("vyn-test-stayer"));
     QVERIFY(script.open(QIODevice::WriteOnly));
     script.write("#!/bin/sh\nprintf '%s\\n' \"$VYN_APP_ID\" > \"$1.part\" && mv \"$1.part\" \"$1\"\n"
-                 "while :; do sleep 1; done\n");
+                 "n=0; while [ $n -lt 120 ]; do sleep 1; n=$((n + 1)); done\n");
     script.close();
     QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
     const char stayerId[] = "3c1e2a4b-5d6f-4a8b-9c0d-1e2f3a4b5c6d";
@@ -310,7 +318,6 @@ void tst_AM_LauncherClient::runningApplicationComesToFront()
     QTRY_VERIFY(QFile::exists(started));
     const qint64 second = m_device->readFile(QStringLiteral("/tmp/am_running/") + stayerId).trimmed().toLongLong();
     QVERIFY(second > 0 && second != pid);
-    ::kill(pid_t(second), SIGTERM);
 }
 
 void tst_AM_LauncherClient::dryRunOnlyAnnounces()
