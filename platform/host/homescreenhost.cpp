@@ -35,6 +35,17 @@ const QLoggingCategory &hostLog()
     return zlog("hsframework");
 }
 
+// Whether one rectangle hides a good part of the other: an edge that touches, as paddings do,
+// hides nothing that matters.
+bool hides(const QRect &one, const QRect &other)
+{
+    const QRect both = one & other;
+    if (both.isEmpty())
+        return false;
+    const qint64 smaller = std::min(qint64(one.width()) * one.height(), qint64(other.width()) * other.height());
+    return qint64(both.width()) * both.height() * 10 > smaller;
+}
+
 } // namespace
 
 // One configured plugin that made it through loading: its library, its instance and its site.
@@ -386,21 +397,6 @@ bool HomeScreenHost::place(HostedPlugin *entry)
     entry->placed = true;
     return true;
 }
-
-namespace {
-
-// Whether one rectangle hides a good part of the other: an edge that touches, as paddings do,
-// hides nothing that matters.
-bool hides(const QRect &one, const QRect &other)
-{
-    const QRect both = one & other;
-    if (both.isEmpty())
-        return false;
-    const qint64 smaller = std::min(qint64(one.width()) * one.height(), qint64(other.width()) * other.height());
-    return qint64(both.width()) * both.height() * 10 > smaller;
-}
-
-} // namespace
 
 QRect HomeScreenHost::fitRect(const HostedPlugin *entry, const QRect &wanted) const
 {

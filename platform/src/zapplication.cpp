@@ -11,8 +11,8 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QPointer>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
