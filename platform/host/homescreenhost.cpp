@@ -65,6 +65,8 @@ struct HostedPlugin
     bool placed = false;
     // A free-area plugin that found no free room and lies over others: shown only with the focus.
     bool layered = false;
+    // To be placed again in a relayout that has not reached it yet: others do not make room for it.
+    bool replacing = false;
 
     QWidget *container() const { return site ? site->containerWidget() : nullptr; }
 };
@@ -403,7 +405,7 @@ QRect HomeScreenHost::fitRect(const HostedPlugin *entry, const QRect &wanted) co
     const QRect area = offeredArea();
     std::vector<QRect> taken;
     for (const auto &other : m_plugins) {
-        if (other.get() != entry && !other->freeArea && isShown(other.get()))
+        if (other.get() != entry && !other->freeArea && !other->replacing && isShown(other.get()))
             taken.push_back(other->container()->geometry());
     }
     const auto isFree = [&](const QRect &rect) {
@@ -485,7 +487,11 @@ QRect HomeScreenHost::freeBand(const HostedPlugin *entry) const
 void HomeScreenHost::relayout()
 {
     // Top to bottom, so a plugin placed under another one sees where that one went.
-    for (HostedPlugin *entry : screenOrder()) {
+    const std::vector<HostedPlugin *> order = screenOrder();
+    for (HostedPlugin *entry : order)
+        entry->replacing = true;
+    for (HostedPlugin *entry : order) {
+        entry->replacing = false;
         if (QWidget *container = entry->container()) {
             container->setVisible(place(entry));
             container->update();
