@@ -48,6 +48,9 @@ int main(int argc, char **argv)
             status = app.exec();
             delete screen;
         } else if (QString::fromLocal8Bit(argv[1]).compare(QLatin1String("-p"), Qt::CaseInsensitive) == 0) {
+            // A third word names the part of the screen to open on (the key of the Icons screen).
+            if (argc >= 4)
+                app.setProperty("hssettingTarget", QString::fromLocal8Bit(argv[3]));
             if (argc >= 3)
                 manager->openByName(QString::fromLocal8Bit(argv[2]));
         }

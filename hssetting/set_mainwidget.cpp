@@ -2,6 +2,7 @@
 #include "hsset_manager.h"
 
 #include <res_icon_reader.h>
+#include <setup_set_manager.h>
 #include <vynchannels.h>
 #include <zapplication.h>
 #include <zlistbox.h>
@@ -60,12 +61,26 @@ void SET_MainWidget::fillList()
         if (icon.size() > 1)
             row->setPixmap(0, RES_ICON_Reader::getIcon(icon));
         row->appendSubItem(0, title, false, 0);
+        // The clock row says which style is chosen, as the clock settings' notices keep it.
+        if (entry->pluginName() == QLatin1String("Clock") && !entry->getSubPromptText().isEmpty())
+            row->appendSubItem(1, clockStyleText(), false, 1);
         row->setReservedData(unsigned(i));
         list->insertItem(row);
     }
     // A refresh keeps the user's place.
     if (current >= 0)
         list->setCurrentItem(qMin(current, list->count() - 1), false);
+}
+
+QString SET_MainWidget::clockStyleText() const
+{
+    const SETUP_SET_Manager idle(
+            QStringLiteral("%1%2").arg(qEnvironmentVariable("VYN_LOCAL_APP_WRITE_PATH"), QStringLiteral("/setup/vyn_idle.cfg")),
+            true);
+    QString mode;
+    idle.getSettingInfo(QStringLiteral("ClockPlugin"), QStringLiteral("ClockMode"), mode, QStringLiteral("Digital"), false);
+    return mode == QLatin1String("Analog") ? RES_TEXT("TXT_RID_LIST_A_ANALOG", "analog")
+                                           : RES_TEXT("TXT_RID_LIST_A_DIGITAL", "digital");
 }
 
 void SET_MainWidget::slotRightSFKey()

@@ -19,6 +19,8 @@ public:
 
     ZListBox *listBox() const;
     void fillList();
+    // The clock style stored for the clock row's value ("ClockPlugin"/"ClockMode", local file).
+    QString clockStyleText() const;
 
 public slots:
     void slotRightSFKey();

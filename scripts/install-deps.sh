@@ -9,8 +9,8 @@ packages=(
     python3-dbusmock
     pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
-    fonts-dejavu-core tzdata xvfb xauth libicu-dev
-    python3-dbusmock cage qt6-wayland xwayland
+    fonts-dejavu-core tzdata xvfb xauth xdotool libicu-dev
+    cage qt6-wayland xwayland
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -35,6 +35,17 @@ const QLoggingCategory &hostLog()
     return zlog("hsframework");
 }
 
+// Whether one rectangle hides a good part of the other: an edge that touches, as paddings do,
+// hides nothing that matters.
+bool hides(const QRect &one, const QRect &other)
+{
+    const QRect both = one & other;
+    if (both.isEmpty())
+        return false;
+    const qint64 smaller = std::min(qint64(one.width()) * one.height(), qint64(other.width()) * other.height());
+    return qint64(both.width()) * both.height() * 10 > smaller;
+}
+
 } // namespace
 
 // One configured plugin that made it through loading: its library, its instance and its site.
@@ -54,6 +65,8 @@ struct HostedPlugin
     bool placed = false;
     // A free-area plugin that found no free room and lies over others: shown only with the focus.
     bool layered = false;
+    // To be placed again in a relayout that has not reached it yet: others do not make room for it.
+    bool replacing = false;
 
     QWidget *container() const { return site ? site->containerWidget() : nullptr; }
 };
@@ -299,7 +312,14 @@ void HomeScreenHost::showEntry(HostedPlugin *entry)
         entry->plugin->suspend(true);
     if (!entry->freeArea)
         placeFreeArea();
-    focusEntry();
+    HostedPlugin *focus = focusEntry();
+    // The free-area layer took the focus only because the others had gone: a plugin coming
+    // back takes it again, so the layer does not stay over it holding the keys.
+    if (focus && focus->freeArea && !entry->freeArea && entry->focusable && isShown(entry)) {
+        const std::vector<HostedPlugin *> order = focusOrder();
+        if (!order.empty() && order.front() != focus)
+            moveFocus(focus, order.front());
+    }
 }
 
 void HomeScreenHost::placeFreeArea()
@@ -351,15 +371,106 @@ bool HomeScreenHost::place(HostedPlugin *entry)
         entry->placed = false;
         return false;
     }
-    if (!ZGlobal::getScreenR().contains(rect)) {
+    // A theme's spacing may push a panel past the bottom of the screen: it is fitted below. Any
+    // other rectangle off the screen is nonsense.
+    const QRect screen = ZGlobal::getScreenR();
+    const bool pastTheBottom = !entry->freeArea && screen.contains(rect.topLeft()) && rect.right() <= screen.right()
+            && rect.height() <= screen.height();
+    if (!screen.contains(rect) && !pastTheBottom) {
         qCWarning(hostLog()) << entry->name << "asked for" << rect << "outside the screen: not placed";
         container->hide();
         entry->placed = false;
         return false;
     }
+    // A free-area plugin may lie over the others as a layer; every other one must be seen.
+    if (!entry->freeArea) {
+        const QRect fitted = fitRect(entry, rect);
+        if (!fitted.isValid()) {
+            qCWarning(hostLog()) << entry->name << "asked for" << rect << "and no free room is left: not placed";
+            container->hide();
+            entry->placed = false;
+            return false;
+        }
+        if (fitted != rect)
+            qCInfo(hostLog()) << entry->name << "asked for" << rect << "placed at" << fitted;
+        rect = fitted;
+    }
     container->setGeometry(rect);
     entry->placed = true;
     return true;
+}
+
+QRect HomeScreenHost::fitRect(const HostedPlugin *entry, const QRect &wanted) const
+{
+    const QRect area = offeredArea();
+    std::vector<QRect> taken;
+    for (const auto &other : m_plugins) {
+        if (other.get() != entry && !other->freeArea && !other->replacing && isShown(other.get()))
+            taken.push_back(other->container()->geometry());
+    }
+    const auto isFree = [&](const QRect &rect) {
+        return area.contains(rect)
+                && std::none_of(taken.begin(), taken.end(), [&](const QRect &other) { return hides(other, rect); });
+    };
+
+    // Inside the area first: the soft keys cover what lies below it.
+    QRect rect(wanted.topLeft(), wanted.size().boundedTo(area.size()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() - rect.width() + 1));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() - rect.height() + 1));
+    if (isFree(rect))
+        return rect;
+
+    // Then the nearest free place of the same size, along the edges of the others.
+    std::vector<int> xs { rect.left(), area.left(), area.right() - rect.width() + 1 };
+    std::vector<int> ys { rect.top(), area.top(), area.bottom() - rect.height() + 1 };
+    for (const QRect &other : taken) {
+        xs.push_back(other.right() + 1);
+        xs.push_back(other.left() - rect.width());
+        ys.push_back(other.bottom() + 1);
+        ys.push_back(other.top() - rect.height());
+    }
+    QRect best;
+    int bestDistance = 0;
+    for (int x : xs) {
+        for (int y : ys) {
+            const QRect candidate(QPoint(x, y), rect.size());
+            const int distance = std::abs(x - rect.left()) + std::abs(y - rect.top());
+            if (isFree(candidate) && (!best.isValid() || distance < bestDistance)) {
+                best = candidate;
+                bestDistance = distance;
+            }
+        }
+    }
+    if (best.isValid())
+        return best;
+
+    // No room of that size: the panel gives up the rows, then the columns, that others hold.
+    const auto shrink = [&](QRect shrunk, bool vertical) {
+        for (const QRect &other : taken) {
+            if (!hides(other, shrunk))
+                continue;
+            if (vertical) {
+                if (other.center().y() <= shrunk.center().y())
+                    shrunk.setTop(other.bottom() + 1);
+                else
+                    shrunk.setBottom(other.top() - 1);
+            } else {
+                if (other.center().x() <= shrunk.center().x())
+                    shrunk.setLeft(other.right() + 1);
+                else
+                    shrunk.setRight(other.left() - 1);
+            }
+        }
+        return shrunk;
+    };
+    // Of the ways to give way, the one that keeps the most of the panel.
+    QRect kept;
+    for (const QRect &shrunk : { shrink(rect, true), shrink(rect, false), shrink(shrink(rect, true), false) }) {
+        const qint64 size = qint64(shrunk.width()) * shrunk.height();
+        if (shrunk.isValid() && isFree(shrunk) && (!kept.isValid() || size > qint64(kept.width()) * kept.height()))
+            kept = shrunk;
+    }
+    return kept;
 }
 
 QRect HomeScreenHost::freeBand(const HostedPlugin *entry) const
@@ -376,7 +487,11 @@ QRect HomeScreenHost::freeBand(const HostedPlugin *entry) const
 void HomeScreenHost::relayout()
 {
     // Top to bottom, so a plugin placed under another one sees where that one went.
-    for (HostedPlugin *entry : screenOrder()) {
+    const std::vector<HostedPlugin *> order = screenOrder();
+    for (HostedPlugin *entry : order)
+        entry->replacing = true;
+    for (HostedPlugin *entry : order) {
+        entry->replacing = false;
         if (QWidget *container = entry->container()) {
             container->setVisible(place(entry));
             container->update();
@@ -733,7 +848,12 @@ void HomeScreenHost::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    // Held keys repeat as phase 2, which plugins act on like a press.
+    // Held keys repeat as phase 2. A held select key is one press: its repeats would start
+    // the row's application again and again.
+    if (event->isAutoRepeat() && key == HSKeySelect) {
+        event->accept();
+        return;
+    }
     handleKey(key, event->isAutoRepeat() ? 2 : 0);
     event->accept();
 }

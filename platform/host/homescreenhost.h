@@ -96,6 +96,10 @@ private slots:
 private:
     void retranslate();
     void load(const QString &library, const QString &name, bool focus = true, bool freeArea = false);
+    // Where a plugin that asked for a rectangle is seen whole or in part: inside the offered
+    // area and over no other shown plugin; moved to the nearest free place of its size, else
+    // shrunk to the room the others leave; invalid when nothing is left.
+    QRect fitRect(const HostedPlugin *entry, const QRect &wanted) const;
     // The offered area under every other shown plugin; invalid when nothing is left.
     QRect freeBand(const HostedPlugin *entry) const;
     // The file to open for a configured library: a file name in the plugin folder, or an

@@ -12,6 +12,8 @@ public:
     // Exec's own arguments. A program name without a slash is searched in this program's
     // folder, then $VYN_BIN_DIR, then PATH. Every launch is announced on the launcher channel;
     // with VYN_LAUNCH_DRY_RUN set to a non-empty value it is only announced, nothing starts.
+    // An application that the launcher started and that still runs is not started again: it is
+    // asked on the launcher channel to come to the front ("raise(QString)"), and the result is 0.
     // 0 = started (or announced); 1 = unknown id; 2 = program not found; 3 = start failed.
     // The initiator and the two flags only matter to the handset's launcher.
     static int launchAppObject(const QString &appId, const QString &arguments, int initiator, bool, bool);

@@ -69,6 +69,8 @@ constexpr char CalendarEntryChanged[] = "entryChanged";
 // Launcher
 constexpr char ShowWallPaper[] = "showWallPaper";
 constexpr char Launched[] = "launched(QString)";
+// An application that runs already is asked to come to the front (its id, the argument text).
+constexpr char Raise[] = "raise(QString)";
 
 // MessageCenter
 constexpr char CountsChanged[] = "countsChanged";

@@ -43,6 +43,9 @@ public:
     // Reloads the texts and the direction, after a language change. Called by itself when
     // "languageChanged()" arrives on "VYN/System" (vyn-ctl language).
     void applyLanguage();
+    // Brings the window the user last saw to the front (the launcher asks when the
+    // application is started while it runs).
+    void raiseWindow();
 
     // Types the keys of VYN_KEYS (names as QKeySequence reads them, separated by blanks:
     // "F1 Down Down Return c"), one every VYN_KEY_INTERVAL milliseconds (default 150) once

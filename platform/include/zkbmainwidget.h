@@ -42,11 +42,15 @@ public:
     ZSoftKey *getSoftKey(bool create = false);
 
 signals:
-    // The handset's Clear key (Backspace on a desktop keyboard) pressed on the window.
+    // The handset's Clear key (Esc, or Backspace on a desktop keyboard) pressed on the window.
+    // A window with nothing connected here presses its right soft key instead.
     void clearKeyClicked();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A window that shows takes the keys; one that hides hands them back to its opener.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void showTitle(const QString &title);
@@ -61,6 +65,8 @@ private:
     QPointer<ZScrollPanel> m_scrollPanel;
     QPointer<QWidget> m_content;
     QPointer<ZSoftKey> m_softKey;
+    // The window that had the keys when this one showed.
+    QPointer<QWidget> m_opener;
 };
 
 #endif

@@ -7,9 +7,11 @@
 #include "zmsg.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFile>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -47,6 +49,41 @@ bool isScript(const QString &program)
     return file.open(QIODevice::ReadOnly) && file.read(2) == "#!";
 }
 
+// Where the launcher notes the process it started for an application, so that every program on
+// the phone that launches it finds the running copy.
+QString runningFile(const QString &appId)
+{
+    return VynDevice::hostPath(QStringLiteral("/tmp/am_running/") + appId);
+}
+
+// The process noted for the application still runs the same program (a dead one's number may
+// have been given to another process since).
+bool isRunning(const QString &appId, const QString &program)
+{
+    QFile noted(runningFile(appId));
+    if (!noted.open(QIODevice::ReadOnly))
+        return false;
+    bool ok = false;
+    const qint64 pid = noted.read(32).trimmed().toLongLong(&ok);
+    if (!ok || pid <= 0)
+        return false;
+    QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (!commandLine.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> words = commandLine.read(64 * 1024).split('\0');
+    return words.contains(QFile::encodeName(program));
+}
+
+void noteRunning(const QString &appId, qint64 pid)
+{
+    QDir().mkpath(QFileInfo(runningFile(appId)).absolutePath());
+    QSaveFile noted(runningFile(appId));
+    if (noted.open(QIODevice::WriteOnly)) {
+        noted.write(QByteArray::number(pid) + '\n');
+        noted.commit();
+    }
+}
+
 } // namespace
 
 int AM_LauncherClient::launchAppObject(const QString &appId, const QString &arguments, int initiator, bool, bool)
@@ -77,10 +114,26 @@ int AM_LauncherClient::launchAppObject(const QString &appId, const QString &argu
             executable = wrapper.takeFirst();
             command = wrapper + QStringList(program) + command;
         }
-        if (!QProcess::startDetached(executable, command)) {
+        // One copy of an application: a running one comes to the front instead.
+        if (isRunning(app.id, program)) {
+            qCDebug(zlog("platform")) << "launcher: bringing" << app.id << app.name << "to the front";
+            ZMsg raise(AM_Global::getLauncherChannel(), VynMessage::Raise);
+            raise << app.id << arguments;
+            raise.send();
+            return 0;
+        }
+        QProcess process;
+        process.setProgram(executable);
+        process.setArguments(command);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VYN_APP_ID"), app.id);
+        process.setProcessEnvironment(environment);
+        qint64 pid = 0;
+        if (!process.startDetached(&pid)) {
             qCWarning(zlog("platform")) << "launcher: cannot start" << program << command;
             return 3;
         }
+        noteRunning(app.id, pid);
     }
     qCDebug(zlog("platform")) << "launcher:" << (dryRun ? "announced" : "started") << app.id << app.name
                               << arguments << "initiator" << initiator;

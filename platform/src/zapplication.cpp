@@ -7,11 +7,13 @@
 #include "zresource.h"
 #include "zscreen.h"
 
+#include <QDataStream>
 #include <QEventLoop>
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -84,6 +86,41 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
         if (message == VynMessage::LanguageChanged)
             applyLanguage();
     });
+    // Started by the launcher: asked to come to the front when the user starts it again.
+    const QString appId = qEnvironmentVariable("VYN_APP_ID");
+    if (!appId.isEmpty()) {
+        auto *launcherChannel = new QCopChannel(VynChannel::Launcher, this);
+        connect(launcherChannel, &QCopChannel::received, this, [this, appId](const QCString &message, const QByteArray &data) {
+            if (message != VynMessage::Raise)
+                return;
+            QDataStream stream(data);
+            QString id;
+            stream >> id;
+            if (stream.status() == QDataStream::Ok && id == appId)
+                raiseWindow();
+        });
+    }
+}
+
+void ZApplication::raiseWindow()
+{
+    QWidget *window = headlessWindow(m_mainWidget);
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    // Without a window manager the X server grants the keys only to a request newer than its
+    // last focus change; a property change brings this program the server's time with its
+    // notice, so the request is made a moment later.
+    const QString title = window->windowTitle();
+    window->setWindowTitle(title + QLatin1Char(' '));
+    window->setWindowTitle(title);
+    QPointer<QWidget> target(window);
+    QTimer::singleShot(100, this, [target] {
+        if (target)
+            target->activateWindow();
+    });
 }
 
 ZApplication::~ZApplication() = default;
@@ -135,7 +172,8 @@ int ZApplication::exec()
 {
     if (m_headlessFinished)
         return m_headlessResult;
-    if (ZHeadless::isEnabled() && m_mainWidget && !m_mainWidget->isVisible())
+    // The first screen shows when the program starts, on a display as headless.
+    if (m_mainWidget && !m_mainWidget->isVisible())
         m_mainWidget->show();
     startKeyScript();
     startHeadless();

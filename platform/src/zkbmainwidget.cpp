@@ -4,9 +4,14 @@
 #include "zscrollpanel.h"
 #include "zsoftkey.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,6 +19,19 @@ const char titleStyle[] =
         "QLabel { color: white; font-weight: bold; padding: 4px 12px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2c3e50, stop:1 #1b2733);"
         " border-bottom: 2px solid #c9a227; }";
+
+// The full screens on show, the newest last: when one closes, the keys go to the one under it.
+std::vector<ZKbMainWidget *> &shownScreens()
+{
+    static std::vector<ZKbMainWidget *> screens;
+    return screens;
+}
+
+void forgetScreen(ZKbMainWidget *screen)
+{
+    auto &screens = shownScreens();
+    screens.erase(std::remove(screens.begin(), screens.end(), screen), screens.end());
+}
 
 } // namespace
 
@@ -61,7 +79,10 @@ ZKbMainWidget::ZKbMainWidget(QWidget *parent, const char *name, Qt::WindowFlags 
     layout->addWidget(m_softKeyArea);
 }
 
-ZKbMainWidget::~ZKbMainWidget() = default;
+ZKbMainWidget::~ZKbMainWidget()
+{
+    forgetScreen(this);
+}
 
 void ZKbMainWidget::setAppTitle(const QString &title)
 {
@@ -163,9 +184,48 @@ void ZKbMainWidget::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
-    if (event->key() == Qt::Key_Backspace && !event->isAutoRepeat()) {
-        emit clearKeyClicked();
+    // The clear key (Esc, or Backspace on a desktop keyboard) leaves a screen as Back does:
+    // a screen that does not take it itself gets its right soft key pressed.
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Escape) && !event->isAutoRepeat()) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&ZKbMainWidget::clearKeyClicked)))
+            emit clearKeyClicked();
+        else if (m_softKey)
+            m_softKey->click(ZSoftKey::Right);
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ZKbMainWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!isWindow() || event->spontaneous())
+        return;
+    QWidget *active = QApplication::activeWindow();
+    if (active != this)
+        m_opener = active;
+    forgetScreen(this);
+    shownScreens().push_back(this);
+    // Without a window manager nothing else gives a new window the keys.
+    raise();
+    activateWindow();
+}
+
+void ZKbMainWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!isWindow() || event->spontaneous())
+        return;
+    const bool wasTop = !shownScreens().empty() && shownScreens().back() == this;
+    forgetScreen(this);
+    if (!wasTop && QApplication::activeWindow() != this)
+        return;
+    // The keys go back to the screen that opened this one, else to the newest one still shown.
+    QWidget *next = m_opener && m_opener->isVisible() ? m_opener.data() : nullptr;
+    if (!next && !shownScreens().empty())
+        next = shownScreens().back();
+    if (next && next->isVisible()) {
+        next->raise();
+        next->activateWindow();
+    }
 }

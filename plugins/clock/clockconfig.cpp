@@ -81,6 +81,12 @@ int ClockConfig::iconPosition() const
 
 QString ClockConfig::layoutType() const
 {
-    return HomeScreenTheme::readIdleConfig(HomeScreenTheme::AppWritePath, QStringLiteral("Framework"),
-                                           QStringLiteral("LayoutMgrType"), QStringLiteral("rectangle"));
+    const QString type = HomeScreenTheme::readIdleConfig(HomeScreenTheme::AppWritePath, QStringLiteral("Framework"),
+                                                         QStringLiteral("LayoutMgrType"), QStringLiteral("rectangle"));
+    // The date and the status text read the same key as a number: 0 and 1 name the same two layouts.
+    if (type.trimmed() == QLatin1String("0"))
+        return QStringLiteral("rectangle");
+    if (type.trimmed() == QLatin1String("1"))
+        return QStringLiteral("absolute");
+    return type;
 }

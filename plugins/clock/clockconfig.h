@@ -31,7 +31,8 @@ public:
     int showXM() const;
     // "ClockPlugin"/"IconPositon", 0 when missing.
     int iconPosition() const;
-    // "Framework"/"LayoutMgrType" of the device file as text, "rectangle" when missing.
+    // "Framework"/"LayoutMgrType" of the device file as text, "rectangle" when missing; the
+    // numbers 0 and 1 read as "rectangle" and "absolute".
     QString layoutType() const;
 
     static int modeFromText(const QString &text);

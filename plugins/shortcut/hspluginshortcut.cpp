@@ -84,6 +84,7 @@ void HSPluginShortcut::focusCenter()
         return;
     focusX = m_widget->x() + m_widget->width() / 2;
     focusY = m_widget->y() + m_widget->height() / 2;
+    m_widget->reveal();
     m_widget->slotRePaint();
 }
 
@@ -95,6 +96,8 @@ void HSPluginShortcut::focusAt(int, const QPoint &point)
     const int y = m_widget->y();
     const bool insideX = x <= point.x() && point.x() <= x + m_widget->width();
     const bool insideY = y <= point.y() && point.y() <= y + m_widget->height();
+    // With the focus here the keys start these applications: the user sees them.
+    m_widget->reveal();
     if (insideX && insideY) {
         focusX = point.x();
         focusY = point.y();
@@ -104,6 +107,9 @@ void HSPluginShortcut::focusAt(int, const QPoint &point)
     } else if (insideX) {
         focusX = point.x();
         focusY = y + m_widget->height() / 2;
+    }
+    if (insideX || insideY) {
+        m_widget->slotRePaint();
     } else {
         focusCenter();
     }

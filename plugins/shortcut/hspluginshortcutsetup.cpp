@@ -89,6 +89,63 @@ QString HSPluginShortcutSetup::shortcutKey(int position)
     return QStringLiteral("ShortcutID%1").arg(position + 1);
 }
 
+const char HSPluginShortcutSetup::SettingsAppId[] = "626d3290-2ec3-4b34-88f8-a3641dbc5f85";
+
+QString HSPluginShortcutSetup::displayName(const ShortcutEntry &entry)
+{
+    if (entry.installed)
+        return entry.name;
+    const QString name = entry.name.isEmpty() ? entry.appId : entry.name;
+    return ZResource::text("HSPluginShortcutSetup", "FMT_RID_SHORTCUT_NOT_INSTALLED", "%1 (not installed)").arg(name);
+}
+
+QString HSPluginShortcutSetup::positionName(int position)
+{
+    static const char *const names[] = { "Left", "Right", "Up", "Down" };
+    return position >= 0 && position < PositionCount ? QString::fromLatin1(names[position]) : QString();
+}
+
+int HSPluginShortcutSetup::positionOfName(const QString &name)
+{
+    for (int position = 0; position < PositionCount; ++position) {
+        if (name.compare(positionName(position), Qt::CaseInsensitive) == 0)
+            return position;
+    }
+    return -1;
+}
+
+void HSPluginShortcutSetup::rememberName(const QString &appId, const QString &name)
+{
+    if (!appId.isEmpty() && !name.isEmpty())
+        m_knownNames.insert(appId, name);
+}
+
+QString HSPluginShortcutSetup::knownName(const QString &appId) const
+{
+    const QString seen = m_knownNames.value(appId);
+    if (!seen.isEmpty())
+        return seen;
+    // The applications of the default keys, named even when the device never had them.
+    struct Known
+    {
+        const char *id;
+        const char *textId;
+        const char *fallback;
+    };
+    static const Known defaults[] = {
+        { "ce59717d-fb23-4b7c-8800-25ce613f4042", QT_TRANSLATE_NOOP("HSPluginShortcutSetup", "TXT_RID_SHORTCUT_ISLAMIC_CALENDAR"), "Islamic Calendar" },
+        { "a12e4b0a-188e-4a2f-88cd-39c71d9ff2f9", QT_TRANSLATE_NOOP("HSPluginShortcutSetup", "TXT_RID_SHORTCUT_RECENT_CALLS"), "Recent Calls" },
+        { "220072c6-9008-468e-9968-11f3c50fa95e", QT_TRANSLATE_NOOP("HSPluginShortcutSetup", "TXT_RID_SHORTCUT_MESSAGES"), "Messages" },
+        { "0a92f2c5-584d-440a-954c-1a155079d71a", QT_TRANSLATE_NOOP("HSPluginShortcutSetup", "TXT_RID_SHORTCUT_ALARM_CLOCK"), "Alarm Clock" },
+        { "1b1c9eb0-d133-11dc-95ff-0800200c9a66", QT_TRANSLATE_NOOP("HSPluginShortcutSetup", "TXT_RID_SHORTCUT_MUSIC"), "Music" },
+    };
+    for (const Known &known : defaults) {
+        if (appId == QLatin1String(known.id))
+            return ZResource::text("HSPluginShortcutSetup", known.textId, known.fallback);
+    }
+    return QString();
+}
+
 QRect HSPluginShortcutSetup::layout(const QRect &area)
 {
     const ShortcutLayout cross = ShortcutLayout::compute(area, HomeScreenTheme::readIdleValue(QStringLiteral("Spacing_S1"), 0));
@@ -149,6 +206,10 @@ void HSPluginShortcutSetup::loadShortcuts()
         if (known != registered.cend()) {
             fallback.name = known->name;
             fallback.icon = known->icon;
+            rememberName(known->id, known->name);
+        } else {
+            fallback.name = knownName(fallback.appId);
+            fallback.installed = false;
         }
 
         QString stored;
@@ -160,7 +221,8 @@ void HSPluginShortcutSetup::loadShortcuts()
             // Not installed now (a removed memory card): the default stands in, the file keeps it.
             m_entries[size_t(i)] = fallback;
         } else {
-            m_entries[size_t(i)] = ShortcutEntry { app->name, app->icon, app->id };
+            m_entries[size_t(i)] = ShortcutEntry { app->name, app->icon, app->id, true };
+            rememberName(app->id, app->name);
         }
     }
 }
@@ -193,7 +255,7 @@ bool HSPluginShortcutSetup::setShortcut(int position, const QString &appId)
         qCWarning(zlog("qd_idle")) << "shortcut: could not store" << shortcutKey(position);
         return false;
     }
-    m_entries[size_t(position)] = ShortcutEntry { app.name, app.icon, app.id };
+    m_entries[size_t(position)] = ShortcutEntry { app.name, app.icon, app.id, true };
     m_configuredIds[position] = id;
     notify();
     return true;
@@ -228,10 +290,12 @@ void HSPluginShortcutSetup::slotUpdateShortcut(const QCString &message, const QB
         reload();
 }
 
-void HSPluginShortcutSetup::slotUpdateShortcut_AM(const QString &appId, const QString &)
+void HSPluginShortcutSetup::slotUpdateShortcut_AM(const QString &appId, const QString &name)
 {
-    if (concerns(appId))
-        reload();
+    if (!concerns(appId))
+        return;
+    rememberName(canonicalId(appId), name);
+    reload();
 }
 
 void HSPluginShortcutSetup::slotUpdateShortcut_IMIconChange(const QString &appId)

@@ -5,6 +5,7 @@
 
 #include <qcopchannel.h>
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ struct ShortcutEntry
     QString name;
     QString icon;
     QString appId;
+    // False when no registered application has the identifier: the name is the one last known.
+    bool installed = true;
 };
 
 // The four shortcuts, shared by the plugin, its widget and the settings screen of the library:
@@ -52,6 +55,13 @@ public:
     const ShortcutEntry *entry(int position) const;
     // The key of a position in "NaviKeyPlugin": "ShortcutID1" to "ShortcutID4".
     static QString shortcutKey(int position);
+    // The entry's name as the tile and the settings row give it; a missing application says so.
+    static QString displayName(const ShortcutEntry &entry);
+    // Position names as "hssetting_app -p Shortcut" takes them: "Left", "Right", "Up", "Down".
+    static QString positionName(int position);
+    static int positionOfName(const QString &name);
+    // The settings program's entry for this library; started with a position name it opens on it.
+    static const char SettingsAppId[];
 
     // The cross for an offered area; its records become the positions the widget draws at.
     QRect layout(const QRect &area);
@@ -87,6 +97,9 @@ private:
     ~HSPluginShortcutSetup() override;
 
     bool concerns(const QString &appId) const;
+    void rememberName(const QString &appId, const QString &name);
+    // The name of an application that may not be installed now.
+    QString knownName(const QString &appId) const;
     void reload();
     static void notify();
 
@@ -94,6 +107,8 @@ private:
     std::array<ShortcutEntry, PositionCount> m_entries;
     // What the file names, registered or not: an application coming back is noticed.
     QStringList m_configuredIds;
+    // Names seen in the registry: a removed application is still named.
+    QMap<QString, QString> m_knownNames;
     std::array<ShortcutPosition, PositionCount> m_positions;
     bool m_hasLayout = false;
     AM_AppRegistry *m_registry;

@@ -65,6 +65,12 @@ bool HSSCPluginWidget::iconsVisible() const
     return setup->showIcons() || revealed;
 }
 
+void HSSCPluginWidget::reveal()
+{
+    if (iconsLoaded() && !setup->showIcons())
+        revealed = true;
+}
+
 void HSSCPluginWidget::dropHighlight()
 {
     if (!iconsLoaded() || (!revealed && m_selectedIcon == -1))
@@ -112,9 +118,15 @@ void HSSCQuadStylePluginWidget::loadIcons()
     const auto &entries = setup->entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         const ShortcutEntry &entry = entries[i];
-        if (m_loaded && entry.appId == shown[i].appId && entry.icon == shown[i].icon && entry.name == shown[i].name)
+        if (m_loaded && entry.appId == shown[i].appId && entry.icon == shown[i].icon && entry.name == shown[i].name
+            && entry.installed == shown[i].installed)
             continue;
         shown[i] = entry;
+        if (!entry.installed) {
+            highlightedImages[i] = ShortcutIcon::missing(entry.name, ShortcutLayout::HighlightSize);
+            normalImages[i] = ShortcutIcon::missing(entry.name, ShortcutLayout::IconSize);
+            continue;
+        }
         highlightedImages[i] = ShortcutIcon::load(entry.icon, ShortcutLayout::HighlightSize);
         normalImages[i] = ShortcutIcon::load(entry.icon, ShortcutLayout::IconSize);
         if (entry.appId.isEmpty())
@@ -167,7 +179,7 @@ void HSSCQuadStylePluginWidget::updateDumpText()
             lines << QStringLiteral("%1%2: %3")
                              .arg(int(i) == m_selectedIcon ? QStringLiteral("[") : QString())
                              .arg(QString::fromLatin1(positionNames[i]))
-                             .arg(shown[i].name.isEmpty() ? shown[i].appId : shown[i].name)
+                             .arg(shown[i].name.isEmpty() ? shown[i].appId : HSPluginShortcutSetup::displayName(shown[i]))
                      + (int(i) == m_selectedIcon ? QStringLiteral("]") : QString());
         }
     }
@@ -188,8 +200,13 @@ int HSSCQuadStylePluginWidget::keyEvent(int &phase, int key)
     if (!setup->showIcons())
         revealed = true;
     slotRePaint();
-    const QString appId = entry->appId;
-    const int result = AM_LauncherClient::launchAppObject(appId, QString(), 2, true, true);
+    // A held key repeats as phase 2: it keeps the highlight, the press alone starts the application.
+    if (phase == 2)
+        return 0;
+    // A key whose application is gone opens the Icons settings on it, to choose another.
+    const QString appId = entry->installed ? entry->appId : QString::fromLatin1(HSPluginShortcutSetup::SettingsAppId);
+    const QString arguments = entry->installed ? QString() : HSPluginShortcutSetup::positionName(position);
+    const int result = AM_LauncherClient::launchAppObject(appId, arguments, 2, true, true);
     if (result != 0)
         qCWarning(zlog("qd_idle")) << "shortcut: could not start" << appId << result;
     return 0;

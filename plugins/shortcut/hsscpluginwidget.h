@@ -26,6 +26,8 @@ public:
 
     // 0 when the key was taken, 1 when the host should have it.
     virtual int keyEvent(int &phase, int key) = 0;
+    // Icons switched off show while the keys are here (no repaint: the caller repaints).
+    void reveal();
     // The highlight goes, and icons that were only revealed hide again.
     void dropHighlight();
 

@@ -95,9 +95,15 @@ void HSSCSettingWidget::buildRows()
             continue;
         auto *row = new ZSettingItem(m_listBox);
         row->appendSubItem(0, SC_TEXT(positionTexts[position].labelId, positionTexts[position].fallback), false, 0);
-        row->appendSubItem(0, entry->name, false, 1);
+        row->appendSubItem(0, HSPluginShortcutSetup::displayName(*entry), false, 1);
         row->setReservedData(unsigned(position + 1));
         m_listBox->insertItem(row);
+    }
+    // Opened for one key ("hssetting_app -p Shortcut Down", from a key whose application is gone).
+    const int target = HSPluginShortcutSetup::positionOfName(qApp->property(TargetProperty).toString());
+    for (int index = 0; target >= 0 && index < m_listBox->count(); ++index) {
+        if (m_listBox->item(index)->getReservedData() == unsigned(target + 1))
+            m_listBox->setCurrentItem(index, false);
     }
 }
 

@@ -23,6 +23,9 @@ public:
     void show();
 
     ZListBox *listBox() const { return m_listBox; }
+    // The application property naming the key the screen opens on ("Left" ... "Down"),
+    // set by the settings program from its command line.
+    static constexpr char TargetProperty[] = "hssettingTarget";
 
 public slots:
     void slotRightSFKey();

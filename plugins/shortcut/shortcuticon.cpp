@@ -35,3 +35,34 @@ QPixmap ShortcutIcon::placeholder(const QString &name, int size)
     painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
     return tile;
 }
+
+QPixmap ShortcutIcon::missing(const QString &name, int size)
+{
+    QPixmap tile(size, size);
+    tile.fill(Qt::transparent);
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
+    painter.fillPath(shape, QColor(0x30, 0x30, 0x30, 200));
+    painter.setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 1, Qt::DashLine));
+    painter.drawPath(shape);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size / 2);
+    painter.setFont(font);
+    painter.setPen(QColor(0xb0, 0xb0, 0xb0));
+    const QString letter = name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed().left(1).toUpper();
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
+    // The badge says the application is away.
+    const int badge = size * 2 / 5;
+    const QRectF corner(size - badge - 1, 1, badge, badge);
+    painter.setBrush(QColor(0xd0, 0x40, 0x30));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(corner);
+    font.setPixelSize(badge * 3 / 4);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(corner, Qt::AlignCenter, QStringLiteral("?"));
+    return tile;
+}

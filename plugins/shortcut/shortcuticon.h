@@ -12,6 +12,8 @@ namespace ShortcutIcon {
 QPixmap load(const QString &icon, int size);
 // What stands in for a missing icon on the home screen: a tile with the name's first letter.
 QPixmap placeholder(const QString &name, int size);
+// The tile of a key whose application is not installed: the name's letter, greyed, with a "?".
+QPixmap missing(const QString &name, int size);
 
 } // namespace ShortcutIcon
 

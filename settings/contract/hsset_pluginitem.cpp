@@ -92,10 +92,8 @@ void HSSET_PluginItem::readCatalogue(HSSET_PluginList &list, const QString &host
     const QDomNodeList plugins = document.elementsByTagName(QStringLiteral("Plugin"));
     for (int i = 0; i < plugins.count(); ++i) {
         const QDomElement plugin = plugins.item(i).toElement();
+        // "Clock" is listed too: the external display's clock style has no other way in.
         const QString name = plugin.firstChildElement(QStringLiteral("PluginName")).text();
-        // The clock's settings are reached from the clock itself.
-        if (name == QLatin1String("Clock"))
-            continue;
         auto entry = std::make_unique<HSSET_PluginItem>(plugin);
         bool shown = true;
         idle.getSettingInfo(QStringLiteral("CustomizeSetting"), name, shown, true);

@@ -11,6 +11,30 @@
         <source>TXT_RID_SETTING_A_ICONS</source>
         <translation>الأيقونات</translation>
     </message>
+    <message>
+        <source>FMT_RID_SHORTCUT_NOT_INSTALLED</source>
+        <translation>%1 (غير مثبت)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ISLAMIC_CALENDAR</source>
+        <translation>التقويم الهجري</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_RECENT_CALLS</source>
+        <translation>المكالمات الأخيرة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MESSAGES</source>
+        <translation>الرسائل</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ALARM_CLOCK</source>
+        <translation>المنبه</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MUSIC</source>
+        <translation>الموسيقى</translation>
+    </message>
 </context>
 <context>
     <name>HSSCSettingWidget</name>

@@ -11,6 +11,30 @@
         <source>TXT_RID_SETTING_A_ICONS</source>
         <translation>Icônes</translation>
     </message>
+    <message>
+        <source>FMT_RID_SHORTCUT_NOT_INSTALLED</source>
+        <translation>%1 (non installé)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ISLAMIC_CALENDAR</source>
+        <translation>Calendrier hégirien</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_RECENT_CALLS</source>
+        <translation>Appels récents</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MESSAGES</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ALARM_CLOCK</source>
+        <translation>Réveil</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MUSIC</source>
+        <translation>Musique</translation>
+    </message>
 </context>
 <context>
     <name>HSSCSettingWidget</name>

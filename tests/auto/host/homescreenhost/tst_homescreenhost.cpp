@@ -603,6 +603,12 @@ void tst_HomeScreenHost::freeAreaLayer()
                               namePayload(QStringLiteral("TestOne"))));
     QTRY_COMPARE(host->focusedPlugin(), QStringLiteral("TestTwo"));
     QVERIFY(!two->isHidden());
+    // Switched on again, it takes the focus back and a layer waits hidden again.
+    QVERIFY(QCopChannel::send(VynChannel::HomeScreenFramework, VynMessage::ActivatePlugin,
+                              namePayload(QStringLiteral("TestOne"))));
+    QTRY_COMPARE(host->focusedPlugin(), QStringLiteral("TestOne"));
+    QCOMPARE(two->isHidden(), layered);
+    QVERIFY(host->findChild<QWidget *>(QStringLiteral("veil"))->isHidden());
 }
 
 void tst_HomeScreenHost::headlessRun()

@@ -2,7 +2,10 @@
 #include <zdetailitem.h>
 #include <zdetailview.h>
 #include <zheadless.h>
+#include <zapplication.h>
 #include <zkbmainwidget.h>
+#include <zmessagedlg.h>
+#include <zsingleselectdlg.h>
 #include <zscreen.h>
 #include <zscrollpanel.h>
 #include <zsoftkey.h>
@@ -10,7 +13,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -41,6 +46,10 @@ private slots:
     void screenHeight();
     void softKeys_data();
     void softKeys();
+    void clearKeyTakenByTheScreen_data();
+    void clearKeyTakenByTheScreen();
+    void keysReturnToOpener_data();
+    void keysReturnToOpener();
     void softKeySlotReplaced();
     void softKeyFromFocusedChild();
     void contentWidget();
@@ -99,6 +108,9 @@ void tst_ZKbMainWidget::softKeys_data()
     QTest::newRow("tap left") << 0 << int(ZSoftKey::Left) << 1 << 0;
     QTest::newRow("tap right") << 0 << int(ZSoftKey::Right) << 0 << 1;
     QTest::newRow("other key") << int(Qt::Key_F3) << -1 << 0 << 0;
+    // The clear key on a screen that does not take it leaves as Back does.
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << -1 << 0 << 1;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << -1 << 0 << 1;
 }
 
 void tst_ZKbMainWidget::softKeys()
@@ -131,6 +143,79 @@ void tst_ZKbMainWidget::softKeys()
     }
     QCOMPARE(receiver.left, left);
     QCOMPARE(receiver.right, right);
+}
+
+void tst_ZKbMainWidget::clearKeyTakenByTheScreen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+}
+
+void tst_ZKbMainWidget::clearKeyTakenByTheScreen()
+{
+    QFETCH(int, key);
+    ZKbMainWidget window;
+    KeyReceiver receiver;
+    window.getSoftKey(true)->setClickedSlot(ZSoftKey::Right, &receiver, SLOT(slotRight()));
+    connect(&window, &ZKbMainWidget::clearKeyClicked, &receiver, &KeyReceiver::slotOther);
+    auto *field = new QLineEdit(&window);
+    window.setContentWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    field->setFocus();
+    // From the focused child up to the window, once.
+    QTest::keyClick(field, Qt::Key(key));
+    QCOMPARE(receiver.other, key == Qt::Key_Escape ? 1 : 0);
+    QCOMPARE(receiver.right, 0);
+}
+
+void tst_ZKbMainWidget::keysReturnToOpener_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("full screen") << "screen";
+    QTest::newRow("one-of-many dialog") << "select";
+    QTest::newRow("message") << "message";
+}
+
+void tst_ZKbMainWidget::keysReturnToOpener()
+{
+    QFETCH(QString, opened);
+    ZKbMainWidget opener(nullptr, "opener");
+    auto *field = new QLineEdit(&opener);
+    opener.setContentWidget(field);
+    opener.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&opener));
+    field->setFocus();
+    QTRY_COMPARE(QApplication::activeWindow(), &opener);
+
+    // The opened window takes the keys while it shows; Esc closes it as the user would.
+    bool closedByKey = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeWindow() && QApplication::activeWindow() != &opener);
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyClick(target, Qt::Key_Escape);
+        closedByKey = true;
+    });
+    // A key that went astray would leave the loop running: end it, the checks below then fail.
+    QTimer::singleShot(5000, [] { ZApplication::exit_loop(); });
+    if (opened == QLatin1String("screen")) {
+        ZKbMainWidget screen(nullptr, "opened");
+        connect(&screen, &ZKbMainWidget::clearKeyClicked, [] { ZApplication::exit_loop(); });
+        screen.show();
+        ZApplication::enter_loop();
+        screen.hide();
+    } else if (opened == QLatin1String("select")) {
+        ZSingleSelectDlg dialog(QStringLiteral("Pick"), QString(), &opener);
+        dialog.addItemsList({ QStringLiteral("One"), QStringLiteral("Two") });
+        QCOMPARE(dialog.exec(), 0);
+    } else {
+        ZMessageDlg message(QStringLiteral("Note"), QStringLiteral("Invalid File"), 0, 0, &opener);
+        QCOMPARE(message.exec(), 1);
+    }
+    QVERIFY(closedByKey);
+    QTRY_COMPARE(QApplication::activeWindow(), &opener);
+    QCOMPARE(QApplication::focusWidget(), field);
 }
 
 void tst_ZKbMainWidget::softKeySlotReplaced()

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -37,6 +38,7 @@ private slots:
     void failuresStartAndAnnounceNothing_data();
     void failuresStartAndAnnounceNothing();
     void dryRunOnlyAnnounces();
+    void runningApplicationComesToFront();
     void placeholderShowsTheApplication();
     void registryReportsChanges();
     void systemEntriesFollowed();
@@ -75,6 +77,15 @@ void tst_AM_LauncherClient::cleanup()
 {
     qunsetenv("VYN_PHONE");
     qunsetenv("XDG_DATA_DIRS");
+    // A failed check may leave a started stand-in running: end the ones this test started.
+    const QDir noted(m_device->hostPath(QStringLiteral("/tmp/am_running")));
+    for (const QString &name : noted.entryList(QDir::Files)) {
+        QFile file(noted.filePath(name));
+        const qint64 pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (pid > 0 && commandLine.open(QIODevice::ReadOnly) && commandLine.readAll().contains(QFile::encodeName(m_bin->path())))
+            ::kill(pid_t(pid), SIGTERM);
+    }
     qunsetenv("VYN_BIN_DIR");
     qunsetenv("VYN_LAUNCH_DRY_RUN");
     m_bin.reset();
@@ -255,6 +266,63 @@ void tst_AM_LauncherClient::failuresStartAndAnnounceNothing()
     QCopChannel::send(AM_Global::getLauncherChannel(), "marker");
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toByteArray(), QByteArray("marker"));
+}
+
+void tst_AM_LauncherClient::runningApplicationComesToFront()
+{
+    // A program that stays (two minutes at most) and tells which application it was started as.
+    QFile script(m_bin->filePath("vyn-test-stayer"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf '%s\\n' \"$VYN_APP_ID\" > \"$1.part\" && mv \"$1.part\" \"$1\"\n"
+                 "n=0; while [ $n -lt 120 ]; do sleep 1; n=$((n + 1)); done\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    const char stayerId[] = "3c1e2a4b-5d6f-4a8b-9c0d-1e2f3a4b5c6d";
+    const QString started = m_bin->filePath("started.txt");
+    writeEntry("stayer.desktop", "Type=Application\nName=Stayer\nExec=vyn-test-stayer " + QFile::encodeName(started)
+                                         + "\nX-Vyn-AppId=" + stayerId + "\n");
+    QCopChannel launcher(AM_Global::getLauncherChannel());
+    QSignalSpy heard(&launcher, &QCopChannel::received);
+    const auto messages = [&heard] {
+        QList<QByteArray> names;
+        for (const QList<QVariant> &message : std::as_const(heard))
+            names << message.at(0).toByteArray();
+        return names;
+    };
+
+    QCOMPARE(AM_LauncherClient::launchAppObject(stayerId, QString(), 2, true, true), 0);
+    QTRY_VERIFY(QFile::exists(started));
+    QFile startedFile(started);
+    QVERIFY(startedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(startedFile.readAll().trimmed(), QByteArray(stayerId));
+    QVERIFY(QFile::remove(started));
+    const QByteArray noted = m_device->readFile(QStringLiteral("/tmp/am_running/") + stayerId).trimmed();
+    const qint64 pid = noted.toLongLong();
+    QVERIFY(pid > 0);
+
+    // Started again while it runs: the running copy is asked to come to the front.
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(AM_LauncherClient::launchAppObject(stayerId, QString(), 2, true, true), 0);
+    QTRY_COMPARE(messages().size(), 4);
+    QCOMPARE(messages(), QList<QByteArray>({ "launched(QString)", "raise(QString)", "raise(QString)", "raise(QString)" }));
+    QDataStream stream(heard.at(1).at(1).toByteArray());
+    QString id;
+    stream >> id;
+    QCOMPARE(id, QString::fromLatin1(stayerId));
+    QVERIFY(!QFile::exists(started));
+    QCOMPARE(m_device->readFile(QStringLiteral("/tmp/am_running/") + stayerId).trimmed(), noted);
+
+    // Once it has ended, the next launch starts it afresh.
+    QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+    const auto ended = [pid] {
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        return !commandLine.open(QIODevice::ReadOnly) || commandLine.readAll().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
+    QCOMPARE(AM_LauncherClient::launchAppObject(stayerId, QString(), 2, true, true), 0);
+    QTRY_VERIFY(QFile::exists(started));
+    const qint64 second = m_device->readFile(QStringLiteral("/tmp/am_running/") + stayerId).trimmed().toLongLong();
+    QVERIFY(second > 0 && second != pid);
 }
 
 void tst_AM_LauncherClient::dryRunOnlyAnnounces()

@@ -45,6 +45,7 @@ private slots:
     void icons();
     void frameworkMessages();
     void emptyCatalogue();
+    void clockRow();
     void program_data();
     void program();
 
@@ -162,6 +163,22 @@ void tst_HSSetting::emptyCatalogue()
     QVERIFY(!screen.isVisible());
 }
 
+void tst_HSSetting::clockRow()
+{
+    const QByteArray style = "<PluginSubPromptValue>digital</PluginSubPromptValue>";
+    writeCatalogue(plugin("Azaan", "1", "librecordone_setting.so") + plugin("Clock", "2", "librecordtwo_setting.so",
+                                                                              "TXT_RID_TEST", QByteArray(), style));
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_idle.cfg"), "[ClockPlugin]\nClockMode=Analog\n"));
+    SET_MainWidget screen;
+    ZListBox *list = screen.listBox();
+    // Second row: Down and Return from the list open it.
+    QCOMPARE(titles(list), QStringList({ "Azaan title", "Clock title" }));
+    QCOMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("analog"));
+    QCOMPARE(list->item(0)->subItemText(1, 1), QString());
+    screen.slotListItemClicked(1);
+    QVERIFY(log().contains(QStringLiteral("show 1 Record Two")));
+}
+
 void tst_HSSetting::program_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -169,6 +186,7 @@ void tst_HSSetting::program_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("-p with a present name") << QStringList { "-p", "Two" } << 255 << "show 1 Record Two";
     QTest::newRow("-P with a present name") << QStringList { "-P", "Two" } << 255 << "show 1 Record Two";
+    QTest::newRow("-p Clock") << QStringList { "-p", "Clock" } << 255 << "show 1 Record Two";
     QTest::newRow("-p with a missing name") << QStringList { "-p", "Nobody" } << 255 << "";
     QTest::newRow("-p without a name") << QStringList { "-p" } << 255 << "";
     QTest::newRow("another argument") << QStringList { "Two" } << 255 << "";
@@ -180,7 +198,8 @@ void tst_HSSetting::program()
     QFETCH(QStringList, arguments);
     QFETCH(int, status);
     QFETCH(QString, shown);
-    writeCatalogue(plugin("One", "1", "librecordone_setting.so") + plugin("Two", "2", "librecordtwo_setting.so"));
+    writeCatalogue(plugin("One", "1", "librecordone_setting.so") + plugin("Two", "2", "librecordtwo_setting.so")
+                   + plugin("Clock", "3", "librecordtwo_setting.so"));
     const QString prefix = m_device->root() + QStringLiteral("/shot");
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

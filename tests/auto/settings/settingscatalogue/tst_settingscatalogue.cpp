@@ -107,8 +107,8 @@ void tst_SettingsCatalogue::order_data()
 
     QTest::newRow("orders 3, 1, 3") << catalogue(plugin("A", "3") + plugin("B", "1") + plugin("C", "3"))
                                     << QByteArray() << QStringList { "B", "A", "C" };
-    QTest::newRow("Clock never listed") << catalogue(plugin("Clock", "1") + plugin("A", "2")) << QByteArray()
-                                        << QStringList { "A" };
+    QTest::newRow("Clock listed like the others") << catalogue(plugin("Clock", "1") + plugin("A", "2")) << QByteArray()
+                                                  << QStringList { "Clock", "A" };
     QTest::newRow("CustomizeSetting false drops, absent keeps")
             << catalogue(plugin("A", "1") + plugin("B", "2") + plugin("C", "3"))
             << QByteArray("[CustomizeSetting]\nA=false\nC=true\n") << QStringList { "B", "C" };

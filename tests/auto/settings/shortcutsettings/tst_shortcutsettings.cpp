@@ -44,6 +44,7 @@ private slots:
     void iconDisplay();
     void picker_data();
     void picker();
+    void missingApplication();
 
 private:
     // Opens the screen, lets the user act on it (labels of its rows in, row numbers chosen),
@@ -55,6 +56,8 @@ private:
     std::unique_ptr<HSPluginLibrary> m_library;
     std::unique_ptr<QCopChannel> m_channel;
     std::unique_ptr<QSignalSpy> m_spy;
+    // The row the screen had made current when it opened.
+    int m_openedOn = -1;
 };
 
 void tst_ShortcutSettings::init()
@@ -112,6 +115,7 @@ bool tst_ShortcutSettings::runScreen(const QList<int> &choices, QStringList *bef
         if (!screen)
             return;
         *before = rows(screen);
+        m_openedOn = screen->findChild<ZListBox *>(QStringLiteral("shortcutList"))->currentItem();
         for (int row : choices)
             QMetaObject::invokeMethod(screen, "slotCommandDispatcher", Q_ARG(int, row));
         *after = rows(screen);
@@ -222,6 +226,22 @@ void tst_ShortcutSettings::iconDisplay()
     else
         QVERIFY2(file.contains(storedAfter), file.constData());
     QVERIFY(!file.contains("ShortcutID"));
+}
+
+void tst_ShortcutSettings::missingApplication()
+{
+    // Down's application is gone; the screen is opened for Down, as a press on that key does.
+    QVERIFY(QFile::remove(m_device->hostPath(QStringLiteral("/usr/SYSqtapp/registry/alarm_clock.desktop"))));
+    qApp->setProperty("hssettingTarget", QStringLiteral("Down"));
+    ZDialogScript::accept(offered.indexOf(QStringLiteral("Camera")) - 1);
+    QStringList before;
+    QStringList after;
+    const bool ran = runScreen({ 4 }, &before, &after);
+    qApp->setProperty("hssettingTarget", QVariant());
+    QVERIFY(ran);
+    QCOMPARE(before.last(), QStringLiteral("Down: Alarm Clock (not installed)"));
+    QCOMPARE(m_openedOn, 4);
+    QCOMPARE(after.last(), QStringLiteral("Down: Camera"));
 }
 
 void tst_ShortcutSettings::picker_data()

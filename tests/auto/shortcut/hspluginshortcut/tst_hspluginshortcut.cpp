@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWidget>
@@ -53,13 +54,17 @@ private slots:
     void iconsInsideTheContainer();
     void creationReadsNothing();
     void keysLaunch();
+    void heldKeyLaunchesOnce();
     void hiddenIconsRevealed();
+    void layerShowsHiddenIcons();
     void notices();
     void configuredButAbsent_data();
     void configuredButAbsent();
     void appRemovedAndBack();
     void systemApplicationOnAKey_data();
     void systemApplicationOnAKey();
+    void defaultAppMissing_data();
+    void defaultAppMissing();
     void freeAreaOfTheHost();
 
 private:
@@ -205,7 +210,7 @@ void tst_HSPluginShortcut::keysLaunch()
     QCOMPARE(listener.readLine().trimmed(), QByteArray("listening"));
 
     for (int i = 0; i < 4; ++i) {
-        QCOMPARE(m_host->handleKey(keys[i], i % 2 == 0 ? 0 : 2), 0);
+        QCOMPARE(m_host->handleKey(keys[i]), 0);
         QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), i);
     }
     // Phase 1 and other keys go back to the host.
@@ -221,6 +226,26 @@ void tst_HSPluginShortcut::keysLaunch()
         QVERIFY2(lines.at(i).startsWith(QStringLiteral("VYN/Launcher\tlaunched(QString)\t") + QLatin1String(defaultIds[i])),
                  qPrintable(lines.at(i)));
     }
+}
+
+void tst_HSPluginShortcut::heldKeyLaunchesOnce()
+{
+    QVERIFY(startHost());
+    QSignalSpy heard(new QCopChannel(VynChannel::Launcher, this), &QCopChannel::received);
+    // A held Down as the window system delivers it: one press, then repeats.
+    for (int i = 0; i < 16; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(m_host.get(), &press);
+        QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), 3);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(m_host.get(), &release);
+    // Every announcement sent so far has arrived once a later message of this process has.
+    QVERIFY(IdleHost::sendAndWait(VynChannel::Launcher, "barrier"));
+    int launches = 0;
+    for (const QList<QVariant> &message : std::as_const(heard))
+        launches += message.at(0).toByteArray() == VynMessage::Launched ? 1 : 0;
+    QCOMPARE(launches, 1);
 }
 
 void tst_HSPluginShortcut::hiddenIconsRevealed()
@@ -250,6 +275,34 @@ void tst_HSPluginShortcut::hiddenIconsRevealed()
     QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), -1);
     QCOMPARE(dump(), QString());
     QCOMPARE(ScreenDump::differingPixels(hidden, container->grab().toImage(), container->rect()), 0);
+}
+
+void tst_HSPluginShortcut::layerShowsHiddenIcons()
+{
+    // No room under the date: the cross is offered the whole screen, and its icons are switched off.
+    QVERIFY(m_device->writeFile(QString::fromLatin1(IdleHost::configPath),
+                                "[Plugins]\nList=libdate_plugin.so;libshortcut_plugin.so\n[libshortcut_plugin.so]\n"
+                                "Name=Shortcut\nArea=free\n"));
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_device.cfg"), "[Screen]\nHeight=160\n"));
+    QVERIFY(m_device->writeFile(QString::fromLatin1(idleFile), "[NaviKeyPlugin]\nShowIcons=false\n"));
+    m_host = IdleHost::start();
+    QVERIFY(m_host && shortcutWidget());
+    QWidget *container = m_host->container(QStringLiteral("Shortcut"));
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Date"));
+    QCOMPARE(dump(), QString());
+
+    // The clear key hands the arrows to the layer: its four targets show before any is pressed.
+    QTest::keyClick(m_host.get(), Qt::Key_Escape);
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Shortcut"));
+    QVERIFY(!container->isHidden());
+    QCOMPARE(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Messages|Down: Alarm Clock"));
+    QCOMPARE(shortcutWidget()->property("revealed").toBool(), true);
+    QCOMPARE(shortcutWidget()->property("selectedIcon").toInt(), -1);
+
+    QTest::keyClick(m_host.get(), Qt::Key_Escape);
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Date"));
+    QCOMPARE(dump(), QString());
+    QCOMPARE(shortcutWidget()->property("revealed").toBool(), false);
 }
 
 void tst_HSPluginShortcut::notices()
@@ -364,6 +417,40 @@ void tst_HSPluginShortcut::appRemovedAndBack()
 
     QVERIFY(m_device->writeFile(entry, camera));
     QTRY_COMPARE_WITH_TIMEOUT(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Camera|Down: Alarm Clock"), 5000);
+}
+
+void tst_HSPluginShortcut::defaultAppMissing_data()
+{
+    QTest::addColumn<bool>("whileRunning");
+    QTest::newRow("removed before the start") << false;
+    QTest::newRow("removed while shown") << true;
+}
+
+void tst_HSPluginShortcut::defaultAppMissing()
+{
+    QFETCH(bool, whileRunning);
+    // Down's application is the default one, and no other stands in for it.
+    const QString entry = QString::fromLatin1(registry) + QStringLiteral("alarm_clock.desktop");
+    if (!whileRunning)
+        QVERIFY(QFile::remove(m_device->hostPath(entry)));
+    QVERIFY(startHost());
+    if (whileRunning)
+        QVERIFY(QFile::remove(m_device->hostPath(entry)));
+    QTRY_COMPARE_WITH_TIMEOUT(dump(), QStringLiteral("Left: Islamic Calendar|Right: Recent Calls|Up: Messages|"
+                                                     "Down: Alarm Clock (not installed)"),
+                              5000);
+
+    // The key opens the Icons settings on Down instead of starting nothing.
+    QSignalSpy heard(new QCopChannel(VynChannel::Launcher, this), &QCopChannel::received);
+    QCOMPARE(m_host->handleKey(HSKeyDown), 0);
+    QVERIFY(heard.wait(5000));
+    QCOMPARE(heard.first().at(0).toByteArray(), QByteArray(VynMessage::Launched));
+    QDataStream stream(heard.first().at(1).toByteArray());
+    QString id;
+    QString arguments;
+    stream >> id >> arguments;
+    QCOMPARE(id, QStringLiteral("626d3290-2ec3-4b34-88f8-a3641dbc5f85"));
+    QCOMPARE(arguments, QStringLiteral("Down"));
 }
 
 void tst_HSPluginShortcut::freeAreaOfTheHost()
