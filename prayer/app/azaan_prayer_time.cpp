@@ -135,6 +135,12 @@ void Azaan_Prayer_Time::slotRefresh()
     m_info->appendTextRow(UTIL_DateTime::dateToString(today, 0));
     m_info->appendTextRow(hijriDateText(today));
     m_info->appendTextRow(methodText(settings->getPrayerMethod()));
+    if (!m_day.locationKnown) {
+        // No times rather than made-up ones: say why, and where the city is chosen.
+        m_info->appendTextRow(SCREEN_TEXT("FMT_RID_CITY_NOT_FOUND", "City not found: %1").arg(settings->getCity()));
+        m_info->appendTextRow(SCREEN_TEXT("TXT_RID_CHOOSE_A_CITY",
+                                          "Choose a city in Homescreen Setting, Custom Home Screen, City."));
+    }
 
     // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
     // minute of a prayer that prayer is the current one.

@@ -67,6 +67,14 @@
         <source>TXT_RID_LIST_A_ESHAA</source>
         <translation>العشاء</translation>
     </message>
+    <message>
+        <source>FMT_RID_CITY_NOT_FOUND</source>
+        <translation>لم يُعثر على المدينة: %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CHOOSE_A_CITY</source>
+        <translation>اختر مدينة من إعدادات الشاشة الرئيسية، الشاشة الرئيسية المخصصة، المدينة.</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>

@@ -67,6 +67,14 @@
         <source>TXT_RID_LIST_A_ESHAA</source>
         <translation>Icha</translation>
     </message>
+    <message>
+        <source>FMT_RID_CITY_NOT_FOUND</source>
+        <translation>Ville introuvable : %1</translation>
+    </message>
+    <message>
+        <source>TXT_RID_CHOOSE_A_CITY</source>
+        <translation>Choisissez une ville dans Réglages de l'écran d'accueil, Écran d'accueil personnalisé, Ville.</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>

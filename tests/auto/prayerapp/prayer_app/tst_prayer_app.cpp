@@ -45,6 +45,7 @@ private slots:
     void prayerRows_data();
     void prayerRows();
     void missingTimes();
+    void withoutTheWorldCities();
     void daylightSavingDays_data();
     void daylightSavingDays();
     void timeText_data();
@@ -326,6 +327,24 @@ void tst_PrayerApp::missingTimes()
     const QStringList dump = ZHeadless::dump(&screen);
     QCOMPARE(dump.mid(2, 6), QStringList({ "Fajr\t--:--", "Sunrise\t--:--", "Dhuhr\t--:--", "Asr\t--:--",
                                            "Maghrib\t--:--", "Ishaa\t--:--" }));
+    // The screen says why, and where a city is chosen.
+    QVERIFY2(dump.value(1).contains(QLatin1String("City not found: Atlantis"))
+                     && dump.value(1).contains(QLatin1String("Choose a city")),
+             qPrintable(dump.value(1)));
+}
+
+void tst_PrayerApp::withoutTheWorldCities()
+{
+    // The world-city file gone: the city table's own zone column, never a made-up offset.
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    QVERIFY(ZSystemClock::writeDeviceClock(QStringLiteral("2024-03-11T10:00:00")));
+    WORLDCLOCK_Service::dispose();
+    QVERIFY(QFile::remove(m_device->hostPath(QStringLiteral("/usr/SYSqtapp/worldclock/worldcities.tsv"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("world-city data missing")));
+    Azaan_Prayer_Time screen(nullptr, "");
+    const QStringList dump = ZHeadless::dump(&screen);
+    QCOMPARE(dump.value(2).section(QLatin1Char('\t'), 0, 1), QStringLiteral("Fajr\t05:20"));
+    QCOMPARE(dump.value(4).section(QLatin1Char('\t'), 0, 1), QStringLiteral("Dhuhr\t12:32"));
 }
 
 void tst_PrayerApp::timeText_data()
