@@ -45,7 +45,13 @@ const QDate firstDay(2024, 3, 4);
 // How far before each alert the clock jumps.
 const int leadSeconds = 3;
 // A memory growth beyond this over the run counts as a leak.
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps freed memory in quarantine (up to 256 MB), so RSS climbs without a
+// leak; the normal build judges flatness, this one only a runaway.
+const qint64 rssSlackKb = 96 * 1024;
+#else
 const qint64 rssSlackKb = 8 * 1024;
+#endif
 
 qint64 rssKb(qint64 pid)
 {
