@@ -62,20 +62,21 @@ public:
 
     void arm(qint64 wallMsecs) override
     {
-        itimerspec spec {};
-        spec.it_value.tv_sec = time_t(qMax<qint64>(wallMsecs, 1) / 1000);
-        spec.it_value.tv_nsec = long(qMax<qint64>(wallMsecs, 1) % 1000) * 1000000L;
-        if (::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0)
+        itimerspec deadline {};
+        deadline.it_value.tv_sec = time_t(qMax<qint64>(wallMsecs, 1) / 1000);
+        deadline.it_value.tv_nsec = long(qMax<qint64>(wallMsecs, 1) % 1000) * 1000000L;
+        if (::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadline, nullptr) == 0)
             return;
         // Emulators may not know the cancel flag; the daemon's clock notices still re-arm it.
-        if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
+        if (::timerfd_settime(fd, TFD_TIMER_ABSTIME, &deadline, nullptr) != 0)
             qCWarning(zlog("alarmd")) << "timerfd not armed:" << strerror(errno);
     }
 
     void disarm() override
     {
-        const itimerspec spec {};
-        ::timerfd_settime(fd, 0, &spec, nullptr);
+        // A zero expiry stops the timer.
+        const itimerspec never {};
+        ::timerfd_settime(fd, 0, &never, nullptr);
     }
 
     QString kind() const override { return QString::fromLatin1(clockName); }
