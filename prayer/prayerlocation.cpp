@@ -8,6 +8,21 @@
 #include <zlog.h>
 #include <zsystemclock.h>
 
+namespace {
+
+// Unknown or damaged values read as the defaults; the file stays as it is.
+HijriCalendarKind hijriCalendarOf(const AzaanSettings::PrayerChoices &stored)
+{
+    return HijriCalendarKind(AzaanSettings::boundedNumber(stored.hijriCalendar, 0, 1, 0));
+}
+
+int hijriAdjustOf(const AzaanSettings::PrayerChoices &stored)
+{
+    return AzaanSettings::boundedNumber(stored.hijriAdjust, -2, 2, 0);
+}
+
+} // namespace
+
 PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
 {
     PrayerLocation location;
@@ -34,8 +49,8 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
     location.highLatitudeRule = HighLatitudeRule(AzaanSettings::boundedNumber(stored.highLatitudeRule, 0, 3, 0));
     for (int time = 0; time < PrayerTimeCount; ++time)
         location.adjustMinutes[time] += AzaanSettings::boundedNumber(stored.adjustments[time], -30, 30, 0);
-    location.hijriAdjustDays = AzaanSettings::boundedNumber(stored.hijriAdjust, -2, 2, 0);
-    location.hijriCalendar = HijriCalendarKind(AzaanSettings::boundedNumber(stored.hijriCalendar, 0, 1, 0));
+    location.hijriAdjustDays = hijriAdjustOf(stored);
+    location.hijriCalendar = hijriCalendarOf(stored);
 
     CityTable table;
     CityRecord record;
@@ -82,9 +97,8 @@ PrayerLocation readStoredPrayerLocation(double fallbackOffsetSeconds)
 
 void applyStoredHijriCalendar(IslamicCalendar &calendar)
 {
-    const AzaanSettings *settings = AzaanSettings::instance();
-    calendar.setCalendar(HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0)),
-                         AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0));
+    const AzaanSettings::PrayerChoices stored = AzaanSettings::instance()->prayerChoices();
+    calendar.setCalendar(hijriCalendarOf(stored), hijriAdjustOf(stored));
 }
 
 void PrayerTimeCalculator::loadSettings()

@@ -264,11 +264,11 @@ void SystemPhone::fetch(const QString &service)
         fetchTimeZone();
 }
 
-void SystemPhone::fetchBattery()
+void SystemPhone::fetchAll(const QString &service, const QString &path, const QString &interface,
+                           const std::function<void(const QVariantMap &)> &apply)
 {
-    const QString service = QString::fromLatin1(PowerService);
-    call(service, displayDevicePath, propertiesInterface, QStringLiteral("GetAll"), { deviceInterface },
-         [this, service](const QDBusMessage &reply) {
+    call(service, path, propertiesInterface, QStringLiteral("GetAll"), { interface },
+         [this, service, apply](const QDBusMessage &reply) {
              QVariantMap properties;
              if (!answered(service, reply))
                  return;
@@ -276,8 +276,14 @@ void SystemPhone::fetchBattery()
                  badValue(service, QStringLiteral("GetAll"), QVariant());
                  return;
              }
-             applyBattery(properties);
+             apply(properties);
          });
+}
+
+void SystemPhone::fetchBattery()
+{
+    fetchAll(QString::fromLatin1(PowerService), displayDevicePath, deviceInterface,
+             [this](const QVariantMap &properties) { applyBattery(properties); });
 }
 
 void SystemPhone::fetchModems()
@@ -359,18 +365,8 @@ void SystemPhone::fetchModemInterface(const QString &interface)
 
 void SystemPhone::fetchNetwork()
 {
-    const QString service = QString::fromLatin1(NetworkService);
-    call(service, networkPath, propertiesInterface, QStringLiteral("GetAll"), { networkInterface },
-         [this, service](const QDBusMessage &reply) {
-             QVariantMap properties;
-             if (!answered(service, reply))
-                 return;
-             if (!toMap(reply.arguments().value(0), &properties)) {
-                 badValue(service, QStringLiteral("GetAll"), QVariant());
-                 return;
-             }
-             applyNetwork(properties);
-         });
+    fetchAll(QString::fromLatin1(NetworkService), networkPath, networkInterface,
+             [this](const QVariantMap &properties) { applyNetwork(properties); });
 }
 
 void SystemPhone::fetchActiveConnection(const QString &path)
@@ -388,18 +384,8 @@ void SystemPhone::fetchActiveConnection(const QString &path)
 
 void SystemPhone::fetchTimeZone()
 {
-    const QString service = QString::fromLatin1(TimeService);
-    call(service, timePath, propertiesInterface, QStringLiteral("GetAll"), { timeInterface },
-         [this, service](const QDBusMessage &reply) {
-             QVariantMap properties;
-             if (!answered(service, reply))
-                 return;
-             if (!toMap(reply.arguments().value(0), &properties)) {
-                 badValue(service, QStringLiteral("GetAll"), QVariant());
-                 return;
-             }
-             applyTimeZone(properties);
-         });
+    fetchAll(QString::fromLatin1(TimeService), timePath, timeInterface,
+             [this](const QVariantMap &properties) { applyTimeZone(properties); });
 }
 
 void SystemPhone::busSignal(const QDBusMessage &message)

@@ -83,6 +83,10 @@ private:
     bool answered(const QString &service, const QDBusMessage &reply);
 
     void fetch(const QString &service);
+    // Every property of one interface, handed to apply; an absent service or a reply of the
+    // wrong shape is logged and leaves the state as it was.
+    void fetchAll(const QString &service, const QString &path, const QString &interface,
+                  const std::function<void(const QVariantMap &)> &apply);
     void fetchBattery();
     void fetchModems();
     void fetchModem(const QString &path);

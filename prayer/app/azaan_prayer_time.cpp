@@ -144,8 +144,7 @@ void Azaan_Prayer_Time::slotRefresh()
 
     // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
     // minute of a prayer that prayer is the current one.
-    const qint64 sinceMidnight = ZSystemClock::currentSecsSinceEpoch() - m_day.midnightUtc;
-    const int nowMinutes = int(sinceMidnight >= 0 ? sinceMidnight / 60 : -((59 - sinceMidnight) / 60));
+    const int nowMinutes = m_day.minutesAt(ZSystemClock::currentSecsSinceEpoch());
     int next = -1;
     int minutesLeft = 0;
     for (PrayerTime prayer : fivePrayers) {

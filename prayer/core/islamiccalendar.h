@@ -50,6 +50,8 @@ public:
     // The calendar and correction every date below is read with (tabular, none by default).
     void setCalendar(HijriCalendarKind calendar, int adjustDays);
     HijriDate hijriDateOf(const QDate &date) const { return hijriDate(date, m_adjustDays, m_calendar); }
+    HijriCalendarKind calendar() const { return m_calendar; }
+    int adjustDays() const { return m_adjustDays; }
 
     // The next event strictly after date, with its translated name.
     void nextIslamicEvent(const GregorianDate &date, GregorianDate &eventDate, QString &eventName) const;

@@ -96,10 +96,25 @@ int PrayerTimeline::next(int nowMinutes) const
     return -1;
 }
 
+namespace {
+
+// Whole minutes from a midnight to an instant, rounded down (negative before it).
+int minutesSince(qint64 midnightUtc, qint64 secondsSinceEpoch)
+{
+    const qint64 seconds = secondsSinceEpoch - midnightUtc;
+    return int(seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60));
+}
+
+} // namespace
+
+int PrayerDay::minutesAt(qint64 secondsSinceEpoch) const
+{
+    return minutesSince(midnightUtc, secondsSinceEpoch);
+}
+
 int PrayerTimeline::minutesAt(qint64 secondsSinceEpoch) const
 {
-    const qint64 seconds = secondsSinceEpoch - m_midnightUtc;
-    return int(seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60));
+    return minutesSince(m_midnightUtc, secondsSinceEpoch);
 }
 
 qint64 PrayerTimeline::secondsAt(qint64 secondsSinceEpoch) const

@@ -44,6 +44,8 @@ struct PrayerDay
     bool has(PrayerTime time) const { return times[time].has_value(); }
     // The instant of a time of the day (seconds since 1970 GMT), in the day's own order.
     qint64 instantOf(PrayerTime time) const { return midnightUtc + qint64(dayMinutes[time]) * 60; }
+    // An instant as whole minutes from the day's midnight, in the same frame as dayMinutes.
+    int minutesAt(qint64 secondsSinceEpoch) const;
     bool anyAbsent() const;
     // "HH:MM" per time, "--:--" for an absent one.
     QString clockText(PrayerTime time) const;

@@ -135,7 +135,6 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     altitudeTableValid = false;
     nightValid = 0;
     usedExtraWindow = false;
-    fajrBeforeMidnight = false;
     fajrFound = ishaaFound = false;
     maghribFound = false;
     limitApplied = false;
@@ -153,9 +152,8 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
         // No night to divide: the day's own crossings, absent where the angle is not reached.
         bool riseBeforeMidnight = false;
         findRiseSet(fajrAngle, ishaaAngle, fajrTime, ishaaTime, &riseBeforeMidnight);
-        fajrBeforeMidnight = riseBeforeMidnight;
         fajrFound = std::isfinite(fajrTime);
-        fajrDay = fajrBeforeMidnight ? fajrTime - 24.0 : fajrTime;
+        fajrDay = riseBeforeMidnight ? fajrTime - 24.0 : fajrTime;
         if (ishaaAngle == 0.0) {
             ishaaFound = std::isfinite(sunset);
             ishaaDay = sunset + (inRamadan() ? ramadanIshaaIntervalMinutes : ishaaIntervalMinutes) / 60.0;
@@ -247,7 +245,6 @@ void PrayerTimeCalculator::computeNight()
         ishaaTime = ishaaAngle == 0.0 ? evening + ishaaIntervalMinutes / 60.0 : firstSetAfter(ishaaAngle, evening);
         ishaaFound = std::isfinite(ishaaTime);
         ishaaDay = ishaaTime;
-        fajrBeforeMidnight = fajrFound && fajrDay < 0;
         if (fajrFound)
             fajrTime = reduceToDay(fajrTime);
         if (ishaaFound)
@@ -315,7 +312,6 @@ void PrayerTimeCalculator::computeNight()
         maghribDay = std::isfinite(dusk) ? dusk : evening;
         maghribFound = true;
     }
-    fajrBeforeMidnight = fajrFound && fajrDay < 0;
     if (std::isfinite(fajrTime))
         fajrTime = reduceToDay(fajrTime);
     if (std::isfinite(ishaaTime))
@@ -568,6 +564,17 @@ void PrayerTimeCalculator::computeAsr()
 
 bool PrayerTimeCalculator::dayHoursOf(PrayerTime which, double &hours) const
 {
+    if (!rawDayHoursOf(which, hours))
+        return false;
+    // The method's and the user's minutes, then the method's rounding.
+    hours += adjustMinutes[which] / 60.0;
+    if (roundUp)
+        hours = std::ceil(hours * 60 - 1e-6) / 60;
+    return true;
+}
+
+bool PrayerTimeCalculator::rawDayHoursOf(PrayerTime which, double &hours) const
+{
     if (!locationKnown)
         return false;
     switch (which) {
@@ -611,9 +618,6 @@ bool PrayerTimeCalculator::timeOf(PrayerTime which, double &hours) const
 {
     if (!dayHoursOf(which, hours))
         return false;
-    hours += adjustMinutes[which] / 60.0;
-    if (roundUp)
-        hours = std::ceil(hours * 60 - 1e-6) / 60;
     hours = reduceToDay(hours);
     return true;
 }
@@ -689,9 +693,6 @@ PrayerDay PrayerTimeCalculator::day() const
         double hours = 0;
         if (!dayHoursOf(PrayerTime(i), hours))
             continue;
-        hours += adjustMinutes[i] / 60.0;
-        if (roundUp)
-            hours = std::ceil(hours * 60 - 1e-6) / 60;
         const HourMinute time = toHourMinute(reduceToDay(hours));
         result.times[i] = time;
         result.dayMinutes[i] = time.hour * 60 + time.minute;

@@ -104,7 +104,7 @@ public:
     double sunsetHours() const { return sunset; }
     double fajrHours() const { return fajrTime; }
     double ishaaHours() const { return ishaaTime; }
-    // The zone offset of the offset in force at the computed day's local noon.
+    // The zone's offset in force at a date's local noon, daylight saving included.
     static double noonOffsetSeconds(const QTimeZone &zone, const QDate &localDate);
     // Dhuhr before rounding; false when there is none.
     bool dhuhrHours(double &hours) const;
@@ -139,7 +139,9 @@ private:
     double nightLength() const;
     void computeAsr();
     bool timeOf(PrayerTime which, double &hours) const;
+    // In hours of the day's order, adjusted and rounded as the method and the user want.
     bool dayHoursOf(PrayerTime which, double &hours) const;
+    bool rawDayHoursOf(PrayerTime which, double &hours) const;
 
     static double frac(double x);
     static double approxAtan(double x);
@@ -179,7 +181,6 @@ private:
     double nightAltitudes[12] = {};
     unsigned nightValid = 0;
     bool usedExtraWindow = false;
-    bool fajrBeforeMidnight = false;
     // Fajr and Ishaa in hours of the day's order (Fajr may be negative, Ishaa past 24).
     double fajrDay = 0.0;
     double ishaaDay = 0.0;

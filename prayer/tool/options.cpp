@@ -347,13 +347,13 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
             problem = QStringLiteral("the stored city \"%1\" is unknown").arg(location.city);
             return false;
         }
-        const AzaanSettings *settings = AzaanSettings::instance();
+        const AzaanSettings::PrayerChoices stored = AzaanSettings::instance()->prayerChoices();
         int storedUser[PrayerTimeCount];
         for (int time = 0; time < PrayerTimeCount; ++time)
-            storedUser[time] = AzaanSettings::boundedNumber(settings->getAdjustment(time), -30, 30, 0);
+            storedUser[time] = AzaanSettings::boundedNumber(stored.adjustments[time], -30, 30, 0);
         applyChoices(options, location, storedUser);
         const PrayerMethod &method = options.methodGiven ? PrayerMethods::byNumber(options.method)
-                                                         : PrayerMethods::fromStoredText(settings->getPrayerMethod());
+                                                         : PrayerMethods::fromStoredText(stored.method);
         result.location = location;
         result.byCity = true;
         result.zone = location.zone;
@@ -412,24 +412,15 @@ double offsetOn(const ToolLocation &location, const QDate &date)
 {
     if (!location.byCity)
         return location.location.zoneOffsetSeconds;
-    // The offset in force at that day's local noon, daylight saving included.
-    const QDateTime noonAtGmt(date, QTime(12, 0), Qt::UTC);
-    const int guess = location.zone.offsetFromUtc(noonAtGmt);
-    return double(location.zone.offsetFromUtc(noonAtGmt.addSecs(-guess)));
+    return PrayerTimeCalculator::noonOffsetSeconds(location.zone, date);
 }
 
 void applyHijriOptions(const ToolOptions &options, IslamicCalendar &calendar)
 {
-    HijriCalendarKind kind = options.hijriCalendar;
-    int days = options.hijriAdjustDays;
     // The stored choices only where the phone has a settings file; nothing is written for it.
     if ((!options.hijriCalendarGiven || !options.hijriAdjustGiven)
-        && QFile::exists(VynDevice::hostPath(AzaanSettings::filePath()))) {
-        const AzaanSettings *settings = AzaanSettings::instance();
-        if (!options.hijriCalendarGiven)
-            kind = HijriCalendarKind(AzaanSettings::boundedNumber(settings->getHijriCalendar(), 0, 1, 0));
-        if (!options.hijriAdjustGiven)
-            days = AzaanSettings::boundedNumber(settings->getHijriAdjust(), -2, 2, 0);
-    }
-    calendar.setCalendar(kind, days);
+        && QFile::exists(VynDevice::hostPath(AzaanSettings::filePath())))
+        applyStoredHijriCalendar(calendar);
+    calendar.setCalendar(options.hijriCalendarGiven ? options.hijriCalendar : calendar.calendar(),
+                         options.hijriAdjustGiven ? options.hijriAdjustDays : calendar.adjustDays());
 }
