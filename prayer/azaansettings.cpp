@@ -120,7 +120,16 @@ bool AzaanSettings::write(const char *key, const QString &value, bool broadcast)
 
 bool AzaanSettings::alertOn() const
 {
-    return !isOff(getEnabled()) && !isOff(getPrayer()) && !isOff(getAlert());
+    // One opening of the file for the three switches: the view asks every minute.
+    const SETUP_SET_Manager manager(filePath(), true);
+    const QString settingsGroup = QString::fromLatin1(group);
+    for (const char *key : { "HGM_HSA", "HGM_HSA_PRAYER", "HGM_HSA_ALERT" }) {
+        QString value;
+        manager.getSettingInfo(settingsGroup, QString::fromLatin1(key), value, QStringLiteral("0"));
+        if (isOff(value))
+            return false;
+    }
+    return true;
 }
 
 QString AzaanSettings::getEnabled() const { return read("HGM_HSA", "0"); }
