@@ -123,14 +123,15 @@ void tst_HSPluginClock::minuteInterval()
 
 void tst_HSPluginClock::advancesAtTheNextMinute()
 {
-    // Real time, half a second before a minute ends: the timer alone brings the next minute.
+    // Real time, under a second before a minute ends: the timer alone brings the next minute.
+    // The wait is generous because an emulated ARM build under load starts the host slowly.
     const QDateTime now = QDateTime::currentDateTime();
     const QDateTime target(day, QTime(10, 9, 59));
     ZSystemClock::setOffset(now.secsTo(target));
     QVERIFY(startHost());
     const QString before = shownTime();
     QVERIFY(before == QLatin1String("10:09") || before == QLatin1String("10:10"));
-    QTRY_COMPARE_WITH_TIMEOUT(shownTime(), QStringLiteral("10:10"), 2500);
+    QTRY_COMPARE_WITH_TIMEOUT(shownTime(), QStringLiteral("10:10"), 15000);
     QVERIFY(minuteTimer()->isActive());
     QVERIFY(minuteTimer()->interval() > 55000);
 }

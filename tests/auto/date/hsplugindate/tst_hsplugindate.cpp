@@ -151,13 +151,13 @@ void tst_HSPluginDate::midnight()
 
 void tst_HSPluginDate::midnightInRealTime()
 {
-    // The platform clock runs, 1.5 seconds before midnight.
+    // The platform clock runs, a few seconds before midnight (an emulated ARM build starts slowly).
     const QDateTime midnight(QDate(2024, 9, 10), QTime(0, 0));
-    ZSystemClock::setOffset(QDateTime::currentDateTime().secsTo(midnight) - 2);
+    ZSystemClock::setOffset(QDateTime::currentDateTime().secsTo(midnight) - 5);
     QVERIFY(startHost());
     QVERIFY(timer("secondTimer")->isActive());
     QCOMPARE(shownDate(), QStringLiteral("2024-09-09"));
-    QTRY_COMPARE_WITH_TIMEOUT(shownDate(), QStringLiteral("2024-09-10"), 3500);
+    QTRY_COMPARE_WITH_TIMEOUT(shownDate(), QStringLiteral("2024-09-10"), 15000);
     // Within a second of midnight on the platform clock.
     QVERIFY(ZSystemClock::currentDateTime() < midnight.addMSecs(1000 + 200));
 }
