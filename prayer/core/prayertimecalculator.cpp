@@ -12,6 +12,10 @@
 
 #include <locale.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 const double pi = 3.141592653589793;
@@ -32,6 +36,25 @@ double reduceToDay(double hours)
         reduced += 24.0;
     return reduced;
 }
+
+// Library code elsewhere in the process (seen after Qt's command-line parsing) can leave the upper halves
+// of the AVX registers in use; every SSE instruction of the calculator then waits on them, which
+// made a day four times slower. Clearing them costs a cycle.
+#if defined(__x86_64__) || defined(__i386__)
+__attribute__((target("avx"))) void clearUpperRegisterHalves()
+{
+    _mm256_zeroupper();
+}
+
+void leaveAvxState()
+{
+    static const bool hasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    if (hasAvx)
+        clearUpperRegisterHalves();
+}
+#else
+void leaveAvxState() {}
+#endif
 
 // tan(pi/12), the arctangent's range-reduction threshold, computed once.
 const double tanPiOver12 = std::tan(0.2617993877991494);
@@ -129,6 +152,7 @@ void PrayerTimeCalculator::computeForDate(const QDate &localDate)
 
 void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
 {
+    leaveAvxState();
     dayStart = localMidnightMjd;
     sinLatitude = std::sin(latitude * pi / 180);
     cosLatitude = std::cos(latitude * pi / 180);
