@@ -5,6 +5,7 @@
 
 #include <zsystemclock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +56,89 @@ void leaveAvxState()
 #else
 void leaveAvxState() {}
 #endif
+
+// The day's samples are whole hours apart, and the angles of the sun's position and of the
+// sidereal time that advance uniformly then advance by the same step each hour: their sines and
+// cosines come from the day's start turned by a table of steps, not from the library each time.
+// Mean anomaly, mean longitude and sidereal angle, in radians per day.
+const double anomalyRate = twoPi * 99.997361 / 36525;
+const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
+const double siderealRate = twoPi * 24.0657098232 / 24;
+// Hours between two samples: -36..36.
+const int largestStep = 36;
+
+struct Turn
+{
+    double sine;
+    double cosine;
+};
+
+struct TurnTable
+{
+    Turn anomaly[2 * largestStep + 1];
+    Turn longitude[2 * largestStep + 1];
+    Turn sidereal[2 * largestStep + 1];
+
+    TurnTable()
+    {
+        for (int step = -largestStep; step <= largestStep; ++step) {
+            const double days = step / 24.0;
+            anomaly[step + largestStep] = { std::sin(anomalyRate * days), std::cos(anomalyRate * days) };
+            longitude[step + largestStep] = { std::sin(longitudeRate * days), std::cos(longitudeRate * days) };
+            sidereal[step + largestStep] = { std::sin(siderealRate * days), std::cos(siderealRate * days) };
+        }
+    }
+};
+
+const TurnTable &turns()
+{
+    static const TurnTable table;
+    return table;
+}
+
+// An angle's sine and cosine turned by a step, plus a small extra angle (first order is exact
+// for the rounding-sized angles it is given).
+inline void turn(double sine, double cosine, const Turn &step, double extra, double &turnedSine,
+                 double &turnedCosine)
+{
+    const double s = sine * step.cosine + cosine * step.sine;
+    const double c = cosine * step.cosine - sine * step.sine;
+    turnedSine = s + extra * c;
+    turnedCosine = c - extra * s;
+}
+
+// Taylor series of sine and cosine, each cut where the next term is below 1e-20 for the range it
+// is used on: |x| <= 0.034 (equation of centre), 0.41 (declination), pi/2 (half the right ascension).
+inline void sinCosSmall(double x, double &sine, double &cosine)
+{
+    const double x2 = x * x;
+    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))));
+    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320))));
+}
+
+inline void sinCosDeclination(double x, double &sine, double &cosine)
+{
+    const double x2 = x * x;
+    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880
+            + x2 * (-1.0 / 39916800 + x2 * (1.0 / 6227020800 + x2 * (-1.0 / 1307674368000))))))));
+    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320
+            + x2 * (-1.0 / 3628800 + x2 * (1.0 / 479001600 + x2 * (-1.0 / 87178291200
+            + x2 * (1.0 / 20922789888000))))))));
+}
+
+inline void sinCosHalfPi(double x, double &sine, double &cosine)
+{
+    const double x2 = x * x;
+    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880
+            + x2 * (-1.0 / 39916800 + x2 * (1.0 / 6227020800 + x2 * (-1.0 / 1307674368000
+            + x2 * (1.0 / 355687428096000 + x2 * (-1.0 / 121645100408832000.0
+            + x2 * (1.0 / 51090942171709440000.0 + x2 * (-1.0 / 25852016738884976640000.0))))))))))));
+    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320
+            + x2 * (-1.0 / 3628800 + x2 * (1.0 / 479001600 + x2 * (-1.0 / 87178291200
+            + x2 * (1.0 / 20922789888000 + x2 * (-1.0 / 6402373705728000.0
+            + x2 * (1.0 / 2432902008176640000.0 + x2 * (-1.0 / 1124000727777607680000.0
+            + x2 * (1.0 / 620448401733239439360000.0))))))))))));
+}
 
 // tan(pi/12), the arctangent's range-reduction threshold, computed once.
 const double tanPiOver12 = std::tan(0.2617993877991494);
@@ -158,6 +242,8 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     cosLatitude = std::cos(latitude * pi / 180);
     altitudeTableValid = false;
     nightValid = 0;
+    hourTermsReady = false;
+    siderealBaseCount = 0;
     usedExtraWindow = false;
     fajrFound = ishaaFound = false;
     maghribFound = false;
@@ -798,6 +884,83 @@ double PrayerTimeCalculator::sinAltitude(double hour) const
     return sinLatitude * std::sin(delta) + cosLatitude * std::cos(delta) * std::cos(tau * pi / 180);
 }
 
+void PrayerTimeCalculator::prepareHourTerms()
+{
+    // sunPosition's angles at the day's start.
+    const double t = (dayStart - 51544.5) / 36525;
+    const double m = twoPi * frac(0.993133 + 99.997361 * t);
+    const double l = twoPi * frac(0.7859453 + m / twoPi + 6191.2 * t / 1296000);
+    startSinM = std::sin(m);
+    startCosM = std::cos(m);
+    startSinL = std::sin(l);
+    startCosL = std::cos(l);
+    siderealBaseCount = 0;
+    hourTermsReady = true;
+}
+
+double PrayerTimeCalculator::hourSinAltitude(int hour)
+{
+    if (hour < -6 || hour > 30)
+        return sinAltitude(hour);
+    if (!hourTermsReady)
+        prepareHourTerms();
+    const TurnTable &table = turns();
+    const double mjd = dayStart + double(hour) / 24;
+    // The direct formula sees the rounded instant; the turns carry its rounding along.
+    const double drift = (mjd - dayStart) - double(hour) / 24;
+
+    double sinM = 0;
+    double cosM = 0;
+    turn(startSinM, startCosM, table.anomaly[hour + largestStep], anomalyRate * drift, sinM, cosM);
+    const double sin2M = 2 * sinM * cosM;
+    double sinMeanL = 0;
+    double cosMeanL = 0;
+    turn(startSinL, startCosL, table.longitude[hour + largestStep], longitudeRate * drift, sinMeanL, cosMeanL);
+    // The equation of centre, a small angle added to the mean longitude.
+    double sinCentre = 0;
+    double cosCentre = 0;
+    sinCosSmall((6893 * sinM + 72 * sin2M) * (twoPi / 1296000), sinCentre, cosCentre);
+    const double sinL = sinMeanL * cosCentre + cosMeanL * sinCentre;
+    const double cosL = cosMeanL * cosCentre - sinMeanL * sinCentre;
+    const double r = std::sqrt(1 - 0.158226665781282 * sinL * sinL);
+    const double rightAscension = 7.639437268410976 * approxAtan2(0.9174820620691818 * sinL, cosL + r);
+    const double declination = 57.29577951308232 * approxAtan2(0.3977771559319137 * sinL, r);
+
+    // The sidereal angle from a sample of the same GMT day, whose angle is computed directly.
+    const double day = std::floor(mjd);
+    int base = 0;
+    while (base < siderealBaseCount && siderealBases[base].day != day)
+        ++base;
+    if (base == siderealBaseCount) {
+        const double t0 = (day - 51544.5) / 36525;
+        const double gmst = 6.697374558 + (mjd - day) * 24.0657098232
+                + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
+        const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
+        siderealBases[base] = { day, mjd, hour, std::sin(angle), std::cos(angle) };
+        siderealBaseCount = std::min(siderealBaseCount + 1, 3);
+    }
+    const SiderealBase &from = siderealBases[base];
+    const int steps = hour - from.hour;
+    double sinTheta = 0;
+    double cosTheta = 0;
+    turn(from.sine, from.cosine, table.sidereal[steps + largestStep],
+         siderealRate * ((mjd - from.mjd) - double(steps) / 24), sinTheta, cosTheta);
+
+    // Hour angle = sidereal angle - right ascension; twice half the right ascension keeps the
+    // series on |x| <= pi/2.
+    double sinHalfRa = 0;
+    double cosHalfRa = 0;
+    sinCosHalfPi(rightAscension * (pi / 24), sinHalfRa, cosHalfRa);
+    const double sinRa = 2 * sinHalfRa * cosHalfRa;
+    const double cosRa = (cosHalfRa - sinHalfRa) * (cosHalfRa + sinHalfRa);
+    const double cosTau = cosTheta * cosRa + sinTheta * sinRa;
+
+    double sinDelta = 0;
+    double cosDelta = 0;
+    sinCosDeclination(declination * pi / 180, sinDelta, cosDelta);
+    return sinLatitude * sinDelta + cosLatitude * cosDelta * cosTau;
+}
+
 double PrayerTimeCalculator::sample(int hour)
 {
     if (hour == 0)
@@ -809,7 +972,7 @@ double PrayerTimeCalculator::sample(int hour)
     if (slot < 0 || slot >= 12)
         return sinAltitude(hour);
     if (!(nightValid & (1u << slot))) {
-        nightAltitudes[slot] = sinAltitude(hour);
+        nightAltitudes[slot] = hourSinAltitude(hour);
         nightValid |= 1u << slot;
     }
     return nightAltitudes[slot];
@@ -835,8 +998,13 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
                                        double &setTime, bool *riseBeforeMidnight)
 {
     const bool fillTable = !altitudeTableValid;
-    if (fillTable)
-        midnightAltitude = sinAltitude(0);
+    if (fillTable) {
+        midnightAltitude = hourSinAltitude(0);
+        for (int i = 0; i < 12; ++i) {
+            oddHourAltitudes[i] = hourSinAltitude(2 * i + 1);
+            evenHourAltitudes[i] = hourSinAltitude(2 * i + 2);
+        }
+    }
     const double y0 = midnightAltitude;
     const double sinRise = std::sin(riseAngle * pi / 180);
     const double sinSet = std::sin(setAngle * pi / 180);
@@ -849,10 +1017,6 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
 
     for (int i = 0; i < 12; ++i) {
         const double t = 2 * i + 1;
-        if (fillTable) {
-            oddHourAltitudes[i] = sinAltitude(t);
-            evenHourAltitudes[i] = sinAltitude(t + 1);
-        }
         // Every window is visited: the last crossing of the day wins.
         interpolateCrossing(riseTime, t, ymRise, oddHourAltitudes[i] - sinRise, evenHourAltitudes[i] - sinRise, true);
         ymRise = evenHourAltitudes[i] - sinRise;

@@ -121,6 +121,9 @@ private:
     void computeDayStartingAt(double localMidnightMjd);
     void sunPosition(double mjd, double &rightAscension, double &declination) const;
     double sinAltitude(double hour) const;
+    // The same at a whole hour of the day (-6..30), from the day's angles turned by fixed steps.
+    double hourSinAltitude(int hour);
+    void prepareHourTerms();
     double sample(int hour);
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
                      bool *riseBeforeMidnight = nullptr);
@@ -181,6 +184,23 @@ private:
     double nightAltitudes[12] = {};
     unsigned nightValid = 0;
     bool usedExtraWindow = false;
+    // The sun's mean anomaly and mean longitude at the day's start, and the sidereal angle at a
+    // sample of each GMT day the samples reach (at most three).
+    struct SiderealBase
+    {
+        double day;
+        double mjd;
+        int hour;
+        double sine;
+        double cosine;
+    };
+    bool hourTermsReady = false;
+    double startSinM = 0.0;
+    double startCosM = 1.0;
+    double startSinL = 0.0;
+    double startCosL = 1.0;
+    SiderealBase siderealBases[3] = {};
+    int siderealBaseCount = 0;
     // Fajr and Ishaa in hours of the day's order (Fajr may be negative, Ishaa past 24).
     double fajrDay = 0.0;
     double ishaaDay = 0.0;
