@@ -2,6 +2,7 @@
 
 #include "islamiccalendar.h"
 #include "prayermethod.h"
+#include "sunsamples.h"
 
 #include <zsystemclock.h>
 
@@ -64,28 +65,32 @@ void leaveAvxState() {}
 const double anomalyRate = twoPi * 99.997361 / 36525;
 const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
 const double siderealRate = twoPi * 24.0657098232 / 24;
-// Hours between two samples: -36..36.
-const int largestStep = 36;
-
-struct Turn
-{
-    double sine;
-    double cosine;
-};
+// Samples lie at hours -6..30 of the day; steps between two of them are -36..36 hours.
+const int firstHour = -6;
+const int lastHour = 30;
+const int largestStep = lastHour - firstHour;
 
 struct TurnTable
 {
-    Turn anomaly[2 * largestStep + 1];
-    Turn longitude[2 * largestStep + 1];
-    Turn sidereal[2 * largestStep + 1];
+    double anomalySin[lastHour - firstHour + 1];
+    double anomalyCos[lastHour - firstHour + 1];
+    double longitudeSin[lastHour - firstHour + 1];
+    double longitudeCos[lastHour - firstHour + 1];
+    double siderealSin[2 * largestStep + 1];
+    double siderealCos[2 * largestStep + 1];
 
     TurnTable()
     {
+        for (int hour = firstHour; hour <= lastHour; ++hour) {
+            const double days = hour / 24.0;
+            anomalySin[hour - firstHour] = std::sin(anomalyRate * days);
+            anomalyCos[hour - firstHour] = std::cos(anomalyRate * days);
+            longitudeSin[hour - firstHour] = std::sin(longitudeRate * days);
+            longitudeCos[hour - firstHour] = std::cos(longitudeRate * days);
+        }
         for (int step = -largestStep; step <= largestStep; ++step) {
-            const double days = step / 24.0;
-            anomaly[step + largestStep] = { std::sin(anomalyRate * days), std::cos(anomalyRate * days) };
-            longitude[step + largestStep] = { std::sin(longitudeRate * days), std::cos(longitudeRate * days) };
-            sidereal[step + largestStep] = { std::sin(siderealRate * days), std::cos(siderealRate * days) };
+            siderealSin[step + largestStep] = std::sin(siderealRate * step / 24.0);
+            siderealCos[step + largestStep] = std::cos(siderealRate * step / 24.0);
         }
     }
 };
@@ -95,53 +100,6 @@ const TurnTable &turns()
     static const TurnTable table;
     return table;
 }
-
-// An angle's sine and cosine turned by a step, plus a small extra angle (first order is exact
-// for the rounding-sized angles it is given).
-inline void turn(double sine, double cosine, const Turn &step, double extra, double &turnedSine,
-                 double &turnedCosine)
-{
-    const double s = sine * step.cosine + cosine * step.sine;
-    const double c = cosine * step.cosine - sine * step.sine;
-    turnedSine = s + extra * c;
-    turnedCosine = c - extra * s;
-}
-
-// Taylor series of sine and cosine, each cut where the next term is below 1e-20 for the range it
-// is used on: |x| <= 0.034 (equation of centre), 0.41 (declination), pi/2 (half the right ascension).
-inline void sinCosSmall(double x, double &sine, double &cosine)
-{
-    const double x2 = x * x;
-    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))));
-    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320))));
-}
-
-inline void sinCosDeclination(double x, double &sine, double &cosine)
-{
-    const double x2 = x * x;
-    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880
-            + x2 * (-1.0 / 39916800 + x2 * (1.0 / 6227020800 + x2 * (-1.0 / 1307674368000))))))));
-    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320
-            + x2 * (-1.0 / 3628800 + x2 * (1.0 / 479001600 + x2 * (-1.0 / 87178291200
-            + x2 * (1.0 / 20922789888000))))))));
-}
-
-inline void sinCosHalfPi(double x, double &sine, double &cosine)
-{
-    const double x2 = x * x;
-    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880
-            + x2 * (-1.0 / 39916800 + x2 * (1.0 / 6227020800 + x2 * (-1.0 / 1307674368000
-            + x2 * (1.0 / 355687428096000 + x2 * (-1.0 / 121645100408832000.0
-            + x2 * (1.0 / 51090942171709440000.0 + x2 * (-1.0 / 25852016738884976640000.0))))))))))));
-    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320
-            + x2 * (-1.0 / 3628800 + x2 * (1.0 / 479001600 + x2 * (-1.0 / 87178291200
-            + x2 * (1.0 / 20922789888000 + x2 * (-1.0 / 6402373705728000.0
-            + x2 * (1.0 / 2432902008176640000.0 + x2 * (-1.0 / 1124000727777607680000.0
-            + x2 * (1.0 / 620448401733239439360000.0))))))))))));
-}
-
-// tan(pi/12), the arctangent's range-reduction threshold, computed once.
-const double tanPiOver12 = std::tan(0.2617993877991494);
 
 // strtod in the C locale, so a process locale with a decimal comma cannot change positions.
 double parseDouble(const char *text)
@@ -894,71 +852,86 @@ void PrayerTimeCalculator::prepareHourTerms()
     startCosM = std::cos(m);
     startSinL = std::sin(l);
     startCosL = std::cos(l);
+    // The sidereal time restarts its terms at each GMT midnight: one base a GMT day, at its
+    // first sample, whatever order the samples are asked in.
     siderealBaseCount = 0;
+    double day = std::floor(dayStart + double(firstHour) / 24);
+    int hour = firstHour;
+    while (hour <= lastHour && siderealBaseCount < 3) {
+        SiderealBase &base = siderealBases[siderealBaseCount++];
+        base.day = day;
+        base.hour = hour;
+        base.ready = false;
+        // The first hour of the next GMT day, from an estimate put right by the rounded instants.
+        int next = std::max(hour + 1, int(std::ceil((day + 1 - dayStart) * 24)));
+        while (next - 1 > hour && std::floor(dayStart + double(next - 1) / 24) > day)
+            --next;
+        while (next <= lastHour && std::floor(dayStart + double(next) / 24) <= day)
+            ++next;
+        base.end = next;
+        hour = next;
+        day += 1;
+    }
     hourTermsReady = true;
 }
 
-double PrayerTimeCalculator::hourSinAltitude(int hour)
+void PrayerTimeCalculator::fillHours(int first, int last, double *out)
 {
-    if (hour < -6 || hour > 30)
-        return sinAltitude(hour);
     if (!hourTermsReady)
         prepareHourTerms();
     const TurnTable &table = turns();
-    const double mjd = dayStart + double(hour) / 24;
-    // The direct formula sees the rounded instant; the turns carry its rounding along.
-    const double drift = (mjd - dayStart) - double(hour) / 24;
-
-    double sinM = 0;
-    double cosM = 0;
-    turn(startSinM, startCosM, table.anomaly[hour + largestStep], anomalyRate * drift, sinM, cosM);
-    const double sin2M = 2 * sinM * cosM;
-    double sinMeanL = 0;
-    double cosMeanL = 0;
-    turn(startSinL, startCosL, table.longitude[hour + largestStep], longitudeRate * drift, sinMeanL, cosMeanL);
-    // The equation of centre, a small angle added to the mean longitude.
-    double sinCentre = 0;
-    double cosCentre = 0;
-    sinCosSmall((6893 * sinM + 72 * sin2M) * (twoPi / 1296000), sinCentre, cosCentre);
-    const double sinL = sinMeanL * cosCentre + cosMeanL * sinCentre;
-    const double cosL = cosMeanL * cosCentre - sinMeanL * sinCentre;
-    const double r = std::sqrt(1 - 0.158226665781282 * sinL * sinL);
-    const double rightAscension = 7.639437268410976 * approxAtan2(0.9174820620691818 * sinL, cosL + r);
-    const double declination = 57.29577951308232 * approxAtan2(0.3977771559319137 * sinL, r);
-
-    // The sidereal angle from a sample of the same GMT day, whose angle is computed directly.
-    const double day = std::floor(mjd);
-    int base = 0;
-    while (base < siderealBaseCount && siderealBases[base].day != day)
-        ++base;
-    if (base == siderealBaseCount) {
-        const double t0 = (day - 51544.5) / 36525;
-        const double gmst = 6.697374558 + (mjd - day) * 24.0657098232
-                + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
-        const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
-        siderealBases[base] = { day, mjd, hour, std::sin(angle), std::cos(angle) };
-        siderealBaseCount = std::min(siderealBaseCount + 1, 3);
+    const int count = last - first + 1;
+    double drift[lastHour - firstHour + 1];
+    double siderealSin[lastHour - firstHour + 1];
+    double siderealCos[lastHour - firstHour + 1];
+    unsigned char direct[lastHour - firstHour + 1];
+    for (int i = 0; i < count; ++i) {
+        const int hour = first + i;
+        const double mjd = dayStart + double(hour) / 24;
+        // The direct formula sees the rounded instant; the turns carry its rounding along.
+        drift[i] = (mjd - dayStart) - double(hour) / 24;
+        int segment = 0;
+        while (segment + 1 < siderealBaseCount && hour >= siderealBases[segment].end)
+            ++segment;
+        SiderealBase &base = siderealBases[segment];
+        if (!base.ready) {
+            const double baseMjd = dayStart + double(base.hour) / 24;
+            const double t0 = (base.day - 51544.5) / 36525;
+            const double gmst = 6.697374558 + (baseMjd - base.day) * 24.0657098232
+                    + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
+            const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
+            base.mjd = baseMjd;
+            base.sine = std::sin(angle);
+            base.cosine = std::cos(angle);
+            base.ready = true;
+        }
+        const int steps = hour - base.hour;
+        const double s = base.sine * table.siderealCos[steps + largestStep] + base.cosine * table.siderealSin[steps + largestStep];
+        const double c = base.cosine * table.siderealCos[steps + largestStep] - base.sine * table.siderealSin[steps + largestStep];
+        const double extra = siderealRate * ((mjd - base.mjd) - double(steps) / 24);
+        siderealSin[i] = s + extra * c;
+        siderealCos[i] = c - extra * s;
     }
-    const SiderealBase &from = siderealBases[base];
-    const int steps = hour - from.hour;
-    double sinTheta = 0;
-    double cosTheta = 0;
-    turn(from.sine, from.cosine, table.sidereal[steps + largestStep],
-         siderealRate * ((mjd - from.mjd) - double(steps) / 24), sinTheta, cosTheta);
-
-    // Hour angle = sidereal angle - right ascension; twice half the right ascension keeps the
-    // series on |x| <= pi/2.
-    double sinHalfRa = 0;
-    double cosHalfRa = 0;
-    sinCosHalfPi(rightAscension * (pi / 24), sinHalfRa, cosHalfRa);
-    const double sinRa = 2 * sinHalfRa * cosHalfRa;
-    const double cosRa = (cosHalfRa - sinHalfRa) * (cosHalfRa + sinHalfRa);
-    const double cosTau = cosTheta * cosRa + sinTheta * sinRa;
-
-    double sinDelta = 0;
-    double cosDelta = 0;
-    sinCosDeclination(declination * pi / 180, sinDelta, cosDelta);
-    return sinLatitude * sinDelta + cosLatitude * cosDelta * cosTau;
+    SunSamples::Hours hours;
+    hours.count = count;
+    hours.anomalySin = table.anomalySin + (first - firstHour);
+    hours.anomalyCos = table.anomalyCos + (first - firstHour);
+    hours.longitudeSin = table.longitudeSin + (first - firstHour);
+    hours.longitudeCos = table.longitudeCos + (first - firstHour);
+    hours.drift = drift;
+    hours.siderealSin = siderealSin;
+    hours.siderealCos = siderealCos;
+    hours.startSinM = startSinM;
+    hours.startCosM = startCosM;
+    hours.startSinL = startSinL;
+    hours.startCosL = startCosL;
+    hours.sinLatitude = sinLatitude;
+    hours.cosLatitude = cosLatitude;
+    SunSamples::compute(hours, out, direct);
+    for (int i = 0; i < count; ++i) {
+        if (direct[i])
+            out[i] = sinAltitude(first + i);
+    }
 }
 
 double PrayerTimeCalculator::sample(int hour)
@@ -972,7 +945,7 @@ double PrayerTimeCalculator::sample(int hour)
     if (slot < 0 || slot >= 12)
         return sinAltitude(hour);
     if (!(nightValid & (1u << slot))) {
-        nightAltitudes[slot] = hourSinAltitude(hour);
+        fillHours(hour, hour, &nightAltitudes[slot]);
         nightValid |= 1u << slot;
     }
     return nightAltitudes[slot];
@@ -999,10 +972,12 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
 {
     const bool fillTable = !altitudeTableValid;
     if (fillTable) {
-        midnightAltitude = hourSinAltitude(0);
+        double hours[25];
+        fillHours(0, 24, hours);
+        midnightAltitude = hours[0];
         for (int i = 0; i < 12; ++i) {
-            oddHourAltitudes[i] = hourSinAltitude(2 * i + 1);
-            evenHourAltitudes[i] = hourSinAltitude(2 * i + 2);
+            oddHourAltitudes[i] = hours[2 * i + 1];
+            evenHourAltitudes[i] = hours[2 * i + 2];
         }
     }
     const double y0 = midnightAltitude;
@@ -1075,13 +1050,7 @@ double PrayerTimeCalculator::frac(double x)
 
 double PrayerTimeCalculator::approxAtan(double x)
 {
-    if (x < 0)
-        return -approxAtan(-x);
-    if (x > 1)
-        return halfPi - approxAtan(1 / x);
-    if (x > tanPiOver12)
-        return approxAtan((x * 1.7320508075688772 - 1) / (x + 1.7320508075688772)) + 0.5235987755982988;
-    return x * (0.60310579 - 0.05160454 * x * x + 0.55913709 / (1.4087812 + x * x));
+    return SunSamples::approxAtan(x);
 }
 
 double PrayerTimeCalculator::approxAtan2(double y, double x)

@@ -121,8 +121,9 @@ private:
     void computeDayStartingAt(double localMidnightMjd);
     void sunPosition(double mjd, double &rightAscension, double &declination) const;
     double sinAltitude(double hour) const;
-    // The same at a whole hour of the day (-6..30), from the day's angles turned by fixed steps.
-    double hourSinAltitude(int hour);
+    // The same at whole hours first..last (within -6..30), from the day's angles turned by fixed
+    // steps.
+    void fillHours(int first, int last, double *out);
     void prepareHourTerms();
     double sample(int hour);
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
@@ -189,8 +190,10 @@ private:
     struct SiderealBase
     {
         double day;
-        double mjd;
         int hour;
+        int end;
+        bool ready;
+        double mjd;
         double sine;
         double cosine;
     };
