@@ -880,57 +880,59 @@ void PrayerTimeCalculator::fillHours(int first, int last, double *out)
     if (!hourTermsReady)
         prepareHourTerms();
     const TurnTable &table = turns();
-    const int count = last - first + 1;
-    double drift[lastHour - firstHour + 1];
-    double siderealSin[lastHour - firstHour + 1];
-    double siderealCos[lastHour - firstHour + 1];
-    unsigned char direct[lastHour - firstHour + 1];
-    for (int i = 0; i < count; ++i) {
-        const int hour = first + i;
-        const double mjd = dayStart + double(hour) / 24;
-        // The direct formula sees the rounded instant; the turns carry its rounding along.
-        drift[i] = (mjd - dayStart) - double(hour) / 24;
-        int segment = 0;
-        while (segment + 1 < siderealBaseCount && hour >= siderealBases[segment].end)
-            ++segment;
-        SiderealBase &base = siderealBases[segment];
-        if (!base.ready) {
-            const double baseMjd = dayStart + double(base.hour) / 24;
-            const double t0 = (base.day - 51544.5) / 36525;
-            const double gmst = 6.697374558 + (baseMjd - base.day) * 24.0657098232
-                    + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
-            const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
-            base.mjd = baseMjd;
-            base.sine = std::sin(angle);
-            base.cosine = std::cos(angle);
-            base.ready = true;
-        }
-        const int steps = hour - base.hour;
-        const double s = base.sine * table.siderealCos[steps + largestStep] + base.cosine * table.siderealSin[steps + largestStep];
-        const double c = base.cosine * table.siderealCos[steps + largestStep] - base.sine * table.siderealSin[steps + largestStep];
-        const double extra = siderealRate * ((mjd - base.mjd) - double(steps) / 24);
-        siderealSin[i] = s + extra * c;
-        siderealCos[i] = c - extra * s;
-    }
     SunSamples::Hours hours;
-    hours.count = count;
+    hours.dayStart = dayStart;
     hours.anomalySin = table.anomalySin + (first - firstHour);
     hours.anomalyCos = table.anomalyCos + (first - firstHour);
     hours.longitudeSin = table.longitudeSin + (first - firstHour);
     hours.longitudeCos = table.longitudeCos + (first - firstHour);
-    hours.drift = drift;
-    hours.siderealSin = siderealSin;
-    hours.siderealCos = siderealCos;
     hours.startSinM = startSinM;
     hours.startCosM = startCosM;
     hours.startSinL = startSinL;
     hours.startCosL = startCosL;
     hours.sinLatitude = sinLatitude;
     hours.cosLatitude = cosLatitude;
-    SunSamples::compute(hours, out, direct);
-    for (int i = 0; i < count; ++i) {
-        if (direct[i])
-            out[i] = sinAltitude(first + i);
+    // At most two GMT days per run: the first hour's and the next.
+    while (first <= last) {
+        int segment = 0;
+        while (segment + 1 < siderealBaseCount && first >= siderealBases[segment].end)
+            ++segment;
+        const int end = std::min(last + 1, segment + 1 < siderealBaseCount ? siderealBases[segment + 1].end : lastHour + 1);
+        hours.first = first;
+        hours.count = end - first;
+        hours.split = siderealBases[segment].end;
+        for (int which = 0; which < 2; ++which) {
+            SiderealBase &base = siderealBases[std::min(segment + which, siderealBaseCount - 1)];
+            if (!base.ready && (which == 0 || hours.split < end)) {
+                const double baseMjd = dayStart + double(base.hour) / 24;
+                const double t0 = (base.day - 51544.5) / 36525;
+                const double gmst = 6.697374558 + (baseMjd - base.day) * 24.0657098232
+                        + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
+                const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
+                base.mjd = baseMjd;
+                base.sine = std::sin(angle);
+                base.cosine = std::cos(angle);
+                base.ready = true;
+            }
+            SunSamples::Hours::Base &to = hours.bases[which];
+            to.hour = base.hour;
+            to.mjd = base.mjd;
+            to.sine = base.sine;
+            to.cosine = base.cosine;
+            to.turnSin = table.siderealSin + (first - base.hour + largestStep);
+            to.turnCos = table.siderealCos + (first - base.hour + largestStep);
+        }
+        SunSamples::compute(hours, out);
+        for (int i = 0; i < hours.count; ++i) {
+            if (std::isnan(out[i]))
+                out[i] = sinAltitude(first + i);
+        }
+        out += hours.count;
+        hours.anomalySin += hours.count;
+        hours.anomalyCos += hours.count;
+        hours.longitudeSin += hours.count;
+        hours.longitudeCos += hours.count;
+        first = end;
     }
 }
 
@@ -1016,6 +1018,9 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
 void PrayerTimeCalculator::interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
                                                bool wantRise)
 {
+    // Three samples on one side of zero with the curve bending away from it: no crossing between.
+    if ((ym > 0 && y0 > 0 && yp > 0 && ym + yp <= 2 * y0) || (ym < 0 && y0 < 0 && yp < 0 && ym + yp >= 2 * y0))
+        return;
     // The parabola through the window's three samples at t - 1, t and t + 1.
     const double a = 0.5 * (ym + yp) - y0;
     const double b = 0.5 * (yp - ym);

@@ -1,6 +1,7 @@
 #include "sunsamples.h"
 
 #include <cmath>
+#include <limits>
 
 namespace SunSamples {
 
@@ -10,6 +11,7 @@ const double twoPi = 6.283185307179586;
 const double pi = 3.141592653589793;
 const double anomalyRate = twoPi * 99.997361 / 36525;
 const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
+const double siderealRate = twoPi * 24.0657098232 / 24;
 
 } // namespace
 
@@ -19,11 +21,14 @@ const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
 #if defined(__x86_64__)
 __attribute__((target_clones("arch=x86-64-v3", "default")))
 #endif
-void compute(const Hours &hours, double *__restrict sinAltitude, unsigned char *__restrict direct)
+void compute(const Hours &hours, double *__restrict sinAltitude)
 {
     const int count = hours.count;
     for (int i = 0; i < count; ++i) {
-        const double drift = hours.drift[i];
+        // The direct formula sees the rounded instant; the turns carry its rounding along.
+        const double hour = hours.first + i;
+        const double mjd = hours.dayStart + hour / 24;
+        const double drift = (mjd - hours.dayStart) - hour / 24;
         double s = hours.startSinM * hours.anomalyCos[i] + hours.startCosM * hours.anomalySin[i];
         double c = hours.startCosM * hours.anomalyCos[i] - hours.startSinM * hours.anomalySin[i];
         double extra = anomalyRate * drift;
@@ -46,9 +51,9 @@ void compute(const Hours &hours, double *__restrict sinAltitude, unsigned char *
 
         const double r = std::sqrt(1 - 0.158226665781282 * sinL * sinL);
         const double denominator = cosL + r;
-        direct[i] = !(denominator > 0);
-        const double rightAscension = 7.639437268410976 * approxAtan(0.9174820620691818 * sinL / denominator);
-        const double declination = 57.29577951308232 * approxAtan(0.3977771559319137 * sinL / r);
+        const double rightAscension = 7.639437268410976 * approxAtanOfRatio(0.9174820620691818 * sinL, denominator);
+        // |sin(obliquity) sin L / r| <= 0.44.
+        const double declination = 57.29577951308232 * approxAtanOfRatio(0.3977771559319137 * sinL, r);
 
         // Hour angle = sidereal angle - right ascension; twice half the right ascension keeps
         // the series on |x| <= pi/2.
@@ -65,7 +70,22 @@ void compute(const Hours &hours, double *__restrict sinAltitude, unsigned char *
                 + h2 * (1.0 / 620448401733239439360000.0))))))))))));
         const double sinRa = 2 * sinH * cosH;
         const double cosRa = (cosH - sinH) * (cosH + sinH);
-        const double cosTau = hours.siderealCos[i] * cosRa + hours.siderealSin[i] * sinRa;
+        // Both bases' turns are computed and one chosen, so vector lanes can take different ones.
+        const Hours::Base &early = hours.bases[0];
+        const Hours::Base &late = hours.bases[1];
+        const double earlyS = early.sine * early.turnCos[i] + early.cosine * early.turnSin[i];
+        const double earlyC = early.cosine * early.turnCos[i] - early.sine * early.turnSin[i];
+        const double earlyExtra = siderealRate * ((mjd - early.mjd) - (hour - early.hour) / 24);
+        const double lateS = late.sine * late.turnCos[i] + late.cosine * late.turnSin[i];
+        const double lateC = late.cosine * late.turnCos[i] - late.sine * late.turnSin[i];
+        const double lateExtra = siderealRate * ((mjd - late.mjd) - (hour - late.hour) / 24);
+        const bool isLate = hour >= hours.split;
+        s = isLate ? lateS : earlyS;
+        c = isLate ? lateC : earlyC;
+        extra = isLate ? lateExtra : earlyExtra;
+        const double sinTheta = s + extra * c;
+        const double cosTheta = c - extra * s;
+        const double cosTau = cosTheta * cosRa + sinTheta * sinRa;
 
         const double d = declination * pi / 180;
         const double d2 = d * d;
@@ -74,7 +94,8 @@ void compute(const Hours &hours, double *__restrict sinAltitude, unsigned char *
         const double cosD = 1 + d2 * (-1.0 / 2 + d2 * (1.0 / 24 + d2 * (-1.0 / 720 + d2 * (1.0 / 40320
                 + d2 * (-1.0 / 3628800 + d2 * (1.0 / 479001600 + d2 * (-1.0 / 87178291200
                 + d2 * (1.0 / 20922789888000))))))));
-        sinAltitude[i] = hours.sinLatitude * sinD + hours.cosLatitude * cosD * cosTau;
+        const double value = hours.sinLatitude * sinD + hours.cosLatitude * cosD * cosTau;
+        sinAltitude[i] = denominator > 0 ? value : std::numeric_limits<double>::quiet_NaN();
     }
 }
 
