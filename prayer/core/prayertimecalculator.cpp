@@ -142,6 +142,19 @@ double positionValue(QByteArrayView text, char negativeHemisphere)
     return coordinate(buffer, minutes, negative);
 }
 
+// Three samples on one side of zero with the curve bending away from it: no crossing between.
+inline bool crossingPossible(double ym, double y0, double yp)
+{
+    return !((ym > 0 && y0 > 0 && yp > 0 && ym + yp <= 2 * y0) || (ym < 0 && y0 < 0 && yp < 0 && ym + yp >= 2 * y0));
+}
+
+// The sine of an altitude in degrees; the horizon's, asked for every day, computed once.
+double angleSine(double degrees)
+{
+    static const double horizonSine = std::sin(horizonAltitude * pi / 180);
+    return degrees == horizonAltitude ? horizonSine : std::sin(degrees * pi / 180);
+}
+
 } // namespace
 
 PrayerTimeCalculator::PrayerTimeCalculator()
@@ -157,8 +170,7 @@ PrayerTimeCalculator::PrayerTimeCalculator()
     , ishaaTime(0)
 {
     // The tables are filled by the first search; zeroed only so nothing reads garbage.
-    std::memset(evenHourAltitudes, 0, sizeof(evenHourAltitudes));
-    std::memset(oddHourAltitudes, 0, sizeof(oddHourAltitudes));
+    std::memset(dayAltitudes, 0, sizeof(dayAltitudes));
 }
 
 void PrayerTimeCalculator::compute()
@@ -389,7 +401,7 @@ void PrayerTimeCalculator::computeNight()
 double PrayerTimeCalculator::lastRiseBefore(double angle, double before)
 {
     // Backwards from the window of sunrise: the first rising crossing met is the last one.
-    const double s = std::sin(angle * pi / 180);
+    const double s = angleSine(angle);
     for (int t = 29; t >= -5; t -= 2) {
         if (t - 1 >= before)
             continue;
@@ -406,7 +418,7 @@ double PrayerTimeCalculator::lastRiseBefore(double angle, double before)
 
 double PrayerTimeCalculator::firstSetAfter(double angle, double after)
 {
-    const double s = std::sin(angle * pi / 180);
+    const double s = angleSine(angle);
     for (int t = -5; t <= 29; t += 2) {
         if (t + 1 <= after)
             continue;
@@ -576,12 +588,12 @@ double PrayerTimeCalculator::transit() const
     // and its two neighbours.
     int best = 1;
     for (int hour = 2; hour <= 23; ++hour) {
-        if (tableSinAltitude(hour) > tableSinAltitude(best))
+        if (dayAltitudes[hour] > dayAltitudes[best])
             best = hour;
     }
-    const double before = best == 1 ? midnightAltitude : tableSinAltitude(best - 1);
-    const double at = tableSinAltitude(best);
-    const double after = tableSinAltitude(best + 1);
+    const double before = dayAltitudes[best - 1];
+    const double at = dayAltitudes[best];
+    const double after = dayAltitudes[best + 1];
     const double curvature = before - 2 * at + after;
     if (!(curvature < 0))
         return best;
@@ -787,8 +799,7 @@ double PrayerTimeCalculator::tableSinAltitude(int hour) const
 {
     if (hour < 1 || hour > 24)
         return 0.0;
-    const int index = (hour - 1) / 2;
-    return hour % 2 ? oddHourAltitudes[index] : evenHourAltitudes[index];
+    return dayAltitudes[hour];
 }
 
 HourMinute PrayerTimeCalculator::toHourMinute(double hours)
@@ -938,10 +949,8 @@ void PrayerTimeCalculator::fillHours(int first, int last, double *out)
 
 double PrayerTimeCalculator::sample(int hour)
 {
-    if (hour == 0)
-        return midnightAltitude;
-    if (hour >= 1 && hour <= 24)
-        return tableSinAltitude(hour);
+    if (hour >= 0 && hour <= 24)
+        return dayAltitudes[hour];
     // Hours -6..-1 in slots 0..5, 25..30 in slots 6..11.
     const int slot = hour < 0 ? hour + 6 : hour - 19;
     if (slot < 0 || slot >= 12)
@@ -959,9 +968,9 @@ bool PrayerTimeCalculator::searchExtraWindow(bool rising, double s, double &resu
     // after the next midnight for a setting one.
     double found = std::numeric_limits<double>::quiet_NaN();
     if (rising)
-        interpolateCrossing(found, -1, sample(-2) - s, sample(-1) - s, midnightAltitude - s, true);
+        interpolateCrossing(found, -1, sample(-2) - s, sample(-1) - s, dayAltitudes[0] - s, true);
     else
-        interpolateCrossing(found, 25, evenHourAltitudes[11] - s, sample(25) - s, sample(26) - s, false);
+        interpolateCrossing(found, 25, dayAltitudes[24] - s, sample(25) - s, sample(26) - s, false);
     if (!std::isfinite(found))
         return false;
     result = found;
@@ -973,32 +982,25 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
                                        double &setTime, bool *riseBeforeMidnight)
 {
     const bool fillTable = !altitudeTableValid;
-    if (fillTable) {
-        double hours[25];
-        fillHours(0, 24, hours);
-        midnightAltitude = hours[0];
-        for (int i = 0; i < 12; ++i) {
-            oddHourAltitudes[i] = hours[2 * i + 1];
-            evenHourAltitudes[i] = hours[2 * i + 2];
-        }
-    }
-    const double y0 = midnightAltitude;
-    const double sinRise = std::sin(riseAngle * pi / 180);
-    const double sinSet = std::sin(setAngle * pi / 180);
+    if (fillTable)
+        fillHours(0, 24, dayAltitudes);
+    const double y0 = dayAltitudes[0];
+    const double sinRise = angleSine(riseAngle);
+    const double sinSet = setAngle == riseAngle ? sinRise : angleSine(setAngle);
 
     // Infinite until a crossing is found: + when the sun starts above the angle, - below.
-    double ymRise = y0 - sinRise;
-    riseTime = ymRise > 0 ? infinity : -infinity;
-    double ymSet = y0 - sinSet;
-    setTime = ymSet > 0 ? infinity : -infinity;
+    riseTime = y0 - sinRise > 0 ? infinity : -infinity;
+    setTime = y0 - sinSet > 0 ? infinity : -infinity;
 
-    for (int i = 0; i < 12; ++i) {
-        const double t = 2 * i + 1;
+    for (int t = 1; t < 24; t += 2) {
         // Every window is visited: the last crossing of the day wins.
-        interpolateCrossing(riseTime, t, ymRise, oddHourAltitudes[i] - sinRise, evenHourAltitudes[i] - sinRise, true);
-        ymRise = evenHourAltitudes[i] - sinRise;
-        interpolateCrossing(setTime, t, ymSet, oddHourAltitudes[i] - sinSet, evenHourAltitudes[i] - sinSet, false);
-        ymSet = evenHourAltitudes[i] - sinSet;
+        const double ym = dayAltitudes[t - 1];
+        const double y = dayAltitudes[t];
+        const double yp = dayAltitudes[t + 1];
+        if (crossingPossible(ym - sinRise, y - sinRise, yp - sinRise))
+            interpolateCrossing(riseTime, t, ym - sinRise, y - sinRise, yp - sinRise, true);
+        if (crossingPossible(ym - sinSet, y - sinSet, yp - sinSet))
+            interpolateCrossing(setTime, t, ym - sinSet, y - sinSet, yp - sinSet, false);
     }
     if (fillTable)
         altitudeTableValid = true;
@@ -1018,8 +1020,7 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
 void PrayerTimeCalculator::interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
                                                bool wantRise)
 {
-    // Three samples on one side of zero with the curve bending away from it: no crossing between.
-    if ((ym > 0 && y0 > 0 && yp > 0 && ym + yp <= 2 * y0) || (ym < 0 && y0 < 0 && yp < 0 && ym + yp >= 2 * y0))
+    if (!crossingPossible(ym, y0, yp))
         return;
     // The parabola through the window's three samples at t - 1, t and t + 1.
     const double a = 0.5 * (ym + yp) - y0;

@@ -155,8 +155,8 @@ private:
     double sunrise;
     double sunset;
     bool altitudeTableValid;
-    double evenHourAltitudes[40];
-    double oddHourAltitudes[40];
+    // Sine of the sun's altitude at hours 0..24 of the day.
+    double dayAltitudes[25];
     double longitude;
     double latitude;
     double zoneOffsetSeconds;
@@ -180,7 +180,6 @@ private:
     double dayStart = 0.0;
     double sinLatitude = 0.0;
     double cosLatitude = 1.0;
-    double midnightAltitude = 0.0;
     // Hours -6..-1 and 25..30, sampled only when a search needs the windows beyond the day.
     double nightAltitudes[12] = {};
     unsigned nightValid = 0;
