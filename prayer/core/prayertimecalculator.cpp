@@ -208,8 +208,11 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
 {
     leaveAvxState();
     dayStart = localMidnightMjd;
-    sinLatitude = std::sin(latitude * pi / 180);
-    cosLatitude = std::cos(latitude * pi / 180);
+    if (latitude != trigLatitude) {
+        sinLatitude = std::sin(latitude * pi / 180);
+        cosLatitude = std::cos(latitude * pi / 180);
+        trigLatitude = latitude;
+    }
     altitudeTableValid = false;
     nightValid = 0;
     hourTermsReady = false;
@@ -627,7 +630,7 @@ void PrayerTimeCalculator::computeAsr()
     double noonHours = 0;
     if (!noon(noonHours))
         return;
-    const double noonAltitude = approxAsin(sinAltitude(noonHours));
+    const double noonAltitude = approxAsin(sinAltitudeAt(noonHours));
     // With the sun below the horizon at noon the shadow rule has no meaning.
     if (!(noonAltitude > 0))
         return;
@@ -886,6 +889,97 @@ void PrayerTimeCalculator::prepareHourTerms()
     hourTermsReady = true;
 }
 
+PrayerTimeCalculator::SiderealBase &PrayerTimeCalculator::readySiderealBase(int index)
+{
+    SiderealBase &base = siderealBases[index];
+    if (base.ready)
+        return base;
+    const double baseMjd = dayStart + double(base.hour) / 24;
+    const double t0 = (base.day - 51544.5) / 36525;
+    const double gmst = 6.697374558 + (baseMjd - base.day) * 24.0657098232
+            + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
+    base.mjd = baseMjd;
+    base.angle = twoPi * frac((longitude / 15 + gmst) / 24);
+    base.ready = true;
+    for (int other = 0; other < siderealBaseCount; ++other) {
+        const SiderealBase &from = siderealBases[other];
+        if (other == index || !from.ready)
+            continue;
+        // Another GMT day's base turned by the whole hours between them; what is left (the
+        // sidereal terms' restart at midnight and the instants' rounding) is a tiny angle.
+        const int steps = base.hour - from.hour;
+        double rest = base.angle - from.angle - siderealRate * double(steps) / 24;
+        rest -= twoPi * std::nearbyint(rest / twoPi);
+        const TurnTable &table = turns();
+        const double turnSin = table.siderealSin[steps + largestStep];
+        const double turnCos = table.siderealCos[steps + largestStep];
+        const double s = from.sine * turnCos + from.cosine * turnSin;
+        const double c = from.cosine * turnCos - from.sine * turnSin;
+        base.sine = s + rest * c;
+        base.cosine = c - rest * s;
+        return base;
+    }
+    base.sine = std::sin(base.angle);
+    base.cosine = std::cos(base.angle);
+    return base;
+}
+
+double PrayerTimeCalculator::sinAltitudeAt(double hour)
+{
+    if (!(hour >= firstHour && hour <= lastHour))
+        return sinAltitude(hour);
+    if (!hourTermsReady)
+        prepareHourTerms();
+    const TurnTable &table = turns();
+    const int whole = int(std::floor(hour + 0.5));
+    const double fraction = hour - whole;
+    // Each angle's turn to the whole hour from the table, then the fraction's by a short series.
+    auto turned = [fraction](double rate, double wholeSin, double wholeCos, double &sine, double &cosine) {
+        double fractionSin = 0;
+        double fractionCos = 0;
+        SunSamples::sinCosSmall(rate * fraction / 24, fractionSin, fractionCos);
+        sine = wholeSin * fractionCos + wholeCos * fractionSin;
+        cosine = wholeCos * fractionCos - wholeSin * fractionSin;
+    };
+    double anomalySin = 0;
+    double anomalyCos = 0;
+    double longitudeSin = 0;
+    double longitudeCos = 0;
+    turned(anomalyRate, table.anomalySin[whole - firstHour], table.anomalyCos[whole - firstHour], anomalySin, anomalyCos);
+    turned(longitudeRate, table.longitudeSin[whole - firstHour], table.longitudeCos[whole - firstHour], longitudeSin,
+           longitudeCos);
+    const double day = std::floor(dayStart + hour / 24);
+    int index = 0;
+    while (index + 1 < siderealBaseCount && siderealBases[index].day != day)
+        ++index;
+    const SiderealBase &base = readySiderealBase(index);
+    double siderealSin = 0;
+    double siderealCos = 0;
+    turned(siderealRate, table.siderealSin[whole - base.hour + largestStep],
+           table.siderealCos[whole - base.hour + largestStep], siderealSin, siderealCos);
+
+    SunSamples::Hours hours;
+    hours.first = hour;
+    hours.count = 1;
+    hours.dayStart = dayStart;
+    hours.anomalySin = &anomalySin;
+    hours.anomalyCos = &anomalyCos;
+    hours.longitudeSin = &longitudeSin;
+    hours.longitudeCos = &longitudeCos;
+    hours.startSinM = startSinM;
+    hours.startCosM = startCosM;
+    hours.startSinL = startSinL;
+    hours.startCosL = startCosL;
+    hours.sinLatitude = sinLatitude;
+    hours.cosLatitude = cosLatitude;
+    hours.split = lastHour + 1;
+    hours.bases[0] = { base.hour, base.mjd, base.sine, base.cosine, &siderealSin, &siderealCos };
+    hours.bases[1] = hours.bases[0];
+    double result = 0;
+    SunSamples::compute(hours, &result);
+    return std::isnan(result) ? sinAltitude(hour) : result;
+}
+
 void PrayerTimeCalculator::fillHours(int first, int last, double *out)
 {
     if (!hourTermsReady)
@@ -913,18 +1007,9 @@ void PrayerTimeCalculator::fillHours(int first, int last, double *out)
         hours.count = end - first;
         hours.split = siderealBases[segment].end;
         for (int which = 0; which < 2; ++which) {
-            SiderealBase &base = siderealBases[std::min(segment + which, siderealBaseCount - 1)];
-            if (!base.ready && (which == 0 || hours.split < end)) {
-                const double baseMjd = dayStart + double(base.hour) / 24;
-                const double t0 = (base.day - 51544.5) / 36525;
-                const double gmst = 6.697374558 + (baseMjd - base.day) * 24.0657098232
-                        + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
-                const double angle = twoPi * frac((longitude / 15 + gmst) / 24);
-                base.mjd = baseMjd;
-                base.sine = std::sin(angle);
-                base.cosine = std::cos(angle);
-                base.ready = true;
-            }
+            const int index = std::min(segment + which, siderealBaseCount - 1);
+            // The later base only when the run reaches its GMT day.
+            SiderealBase &base = which == 0 || hours.split < end ? readySiderealBase(index) : siderealBases[index];
             SunSamples::Hours::Base &to = hours.bases[which];
             to.hour = base.hour;
             to.mjd = base.mjd;

@@ -124,6 +124,8 @@ private:
     // The same at whole hours first..last (within -6..30), from the day's angles turned by fixed
     // steps.
     void fillHours(int first, int last, double *out);
+    // The same at any hour within -6..30, its fraction of an hour turned by short series.
+    double sinAltitudeAt(double hour);
     void prepareHourTerms();
     double sample(int hour);
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
@@ -180,6 +182,8 @@ private:
     double dayStart = 0.0;
     double sinLatitude = 0.0;
     double cosLatitude = 1.0;
+    // The latitude sinLatitude and cosLatitude were computed for.
+    double trigLatitude = 0.0;
     // Hours -6..-1 and 25..30, sampled only when a search needs the windows beyond the day.
     double nightAltitudes[12] = {};
     unsigned nightValid = 0;
@@ -193,9 +197,11 @@ private:
         int end;
         bool ready;
         double mjd;
+        double angle;
         double sine;
         double cosine;
     };
+    SiderealBase &readySiderealBase(int index);
     bool hourTermsReady = false;
     double startSinM = 0.0;
     double startCosM = 1.0;

@@ -12,7 +12,7 @@ constexpr double tanPiOver12 = 0.2679491924311227;
 struct Hours
 {
     // Hours first..first+count-1 of the day that starts at dayStart (MJD, GMT).
-    int first;
+    double first;
     int count;
     double dayStart;
     // Per hour: the sines and cosines of the mean anomaly's and mean longitude's turns from the
@@ -46,6 +46,15 @@ struct Hours
 // Writes count samples; an hour whose right ascension the series cannot take (the sun within a
 // hair of 180 degrees of longitude) gets NaN and must be computed directly.
 void compute(const Hours &hours, double *__restrict sinAltitude);
+
+// Sine and cosine of |x| <= 0.04 (a fraction of an hour of the sun's or the sky's turning) by
+// their Taylor series, cut where the next term is below 1e-20.
+inline void sinCosSmall(double x, double &sine, double &cosine)
+{
+    const double x2 = x * x;
+    sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))));
+    cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320))));
+}
 
 // The engine's arctangent approximation: a rational fit on |x| <= tan 15 degrees, reached by the
 // 30-degree and the reciprocal reductions.
