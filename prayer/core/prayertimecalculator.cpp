@@ -72,6 +72,7 @@ const int largestStep = lastHour - firstHour;
 
 struct TurnTable
 {
+    double days[lastHour - firstHour + 1];
     double anomalySin[lastHour - firstHour + 1];
     double anomalyCos[lastHour - firstHour + 1];
     double longitudeSin[lastHour - firstHour + 1];
@@ -82,11 +83,11 @@ struct TurnTable
     TurnTable()
     {
         for (int hour = firstHour; hour <= lastHour; ++hour) {
-            const double days = hour / 24.0;
-            anomalySin[hour - firstHour] = std::sin(anomalyRate * days);
-            anomalyCos[hour - firstHour] = std::cos(anomalyRate * days);
-            longitudeSin[hour - firstHour] = std::sin(longitudeRate * days);
-            longitudeCos[hour - firstHour] = std::cos(longitudeRate * days);
+            days[hour - firstHour] = double(hour) / 24;
+            anomalySin[hour - firstHour] = std::sin(anomalyRate * days[hour - firstHour]);
+            anomalyCos[hour - firstHour] = std::cos(anomalyRate * days[hour - firstHour]);
+            longitudeSin[hour - firstHour] = std::sin(longitudeRate * days[hour - firstHour]);
+            longitudeCos[hour - firstHour] = std::cos(longitudeRate * days[hour - firstHour]);
         }
         for (int step = -largestStep; step <= largestStep; ++step) {
             siderealSin[step + largestStep] = std::sin(siderealRate * step / 24.0);
@@ -517,15 +518,27 @@ QString PrayerTimeCalculator::methodName(const QString &storedNumber)
 
 void PrayerTimeCalculator::setMethod(const QString &name)
 {
-    PrayerLocation rules = location();
     if (const PrayerMethod *method = PrayerMethods::byName(name)) {
-        PrayerMethods::apply(*method, rules);
-    } else {
-        PrayerMethods::apply(PrayerMethods::table[0], rules);
-        rules.fajrAngle = PrayerMethods::unknownNameAngle;
-        rules.ishaaAngle = PrayerMethods::unknownNameAngle;
+        setMethod(*method);
+        return;
     }
-    setLocation(rules);
+    setMethod(PrayerMethods::table[0]);
+    fajrAngle = PrayerMethods::unknownNameAngle;
+    ishaaAngle = PrayerMethods::unknownNameAngle;
+}
+
+void PrayerTimeCalculator::setMethod(const PrayerMethod &method)
+{
+    // The fields PrayerMethods::apply sets on a location.
+    fajrAngle = method.fajrAngle;
+    ishaaAngle = method.ishaaAngle;
+    ishaaIntervalMinutes = method.ishaaIntervalMinutes;
+    ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
+    maghribAngle = method.maghribAngle;
+    for (int i = 0; i < PrayerTimeCount; ++i)
+        adjustMinutes[i] = method.adjustments[i];
+    roundUp = method.roundUp;
+    seasonal = method.seasonal;
 }
 
 void PrayerTimeCalculator::setLatitude(const QString &degrees, const QString &minutes,
@@ -959,9 +972,11 @@ double PrayerTimeCalculator::sinAltitudeAt(double hour)
            table.siderealCos[whole - base.hour + largestStep], siderealSin, siderealCos);
 
     SunSamples::Hours hours;
+    const double days = hour / 24;
     hours.first = hour;
     hours.count = 1;
     hours.dayStart = dayStart;
+    hours.days = &days;
     hours.anomalySin = &anomalySin;
     hours.anomalyCos = &anomalyCos;
     hours.longitudeSin = &longitudeSin;
@@ -987,6 +1002,7 @@ void PrayerTimeCalculator::fillHours(int first, int last, double *out)
     const TurnTable &table = turns();
     SunSamples::Hours hours;
     hours.dayStart = dayStart;
+    hours.days = table.days + (first - firstHour);
     hours.anomalySin = table.anomalySin + (first - firstHour);
     hours.anomalyCos = table.anomalyCos + (first - firstHour);
     hours.longitudeSin = table.longitudeSin + (first - firstHour);
@@ -1024,6 +1040,7 @@ void PrayerTimeCalculator::fillHours(int first, int last, double *out)
                 out[i] = sinAltitude(first + i);
         }
         out += hours.count;
+        hours.days += hours.count;
         hours.anomalySin += hours.count;
         hours.anomalyCos += hours.count;
         hours.longitudeSin += hours.count;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimeZone>
 
+struct PrayerMethod;
+
 // How far Fajr and Ishaa may lie from sunrise and sunset, as a part of the night: a half, a
 // seventh, or the angle over 60. With "angle only" a time whose angle is not reached is absent.
 enum class HighLatitudeRule { MiddleOfTheNight = 0, SeventhOfTheNight, TwilightAngle, AngleOnly };
@@ -65,6 +67,8 @@ public:
     void setLocation(const PrayerLocation &location);
     PrayerLocation location() const;
     void setMethod(const QString &name);
+    // A method's rules as they stand; the user's choices (high-latitude rule, Asr, Hijri) stay.
+    void setMethod(const PrayerMethod &method);
     void setLatitude(const QString &degrees, const QString &minutes, const QString &hemisphere);
     void setLongitude(const QString &degrees, const QString &minutes, const QString &hemisphere);
     // Position texts as in the city table ("24.28N", "054.22E"); empty texts mean 0.

@@ -27,8 +27,9 @@ void compute(const Hours &hours, double *__restrict sinAltitude)
     for (int i = 0; i < count; ++i) {
         // The direct formula sees the rounded instant; the turns carry its rounding along.
         const double hour = hours.first + i;
-        const double mjd = hours.dayStart + hour / 24;
-        const double drift = (mjd - hours.dayStart) - hour / 24;
+        const double days = hours.days[i];
+        const double mjd = hours.dayStart + days;
+        const double drift = (mjd - hours.dayStart) - days;
         double s = hours.startSinM * hours.anomalyCos[i] + hours.startCosM * hours.anomalySin[i];
         double c = hours.startCosM * hours.anomalyCos[i] - hours.startSinM * hours.anomalySin[i];
         double extra = anomalyRate * drift;
@@ -75,10 +76,10 @@ void compute(const Hours &hours, double *__restrict sinAltitude)
         const Hours::Base &late = hours.bases[1];
         const double earlyS = early.sine * early.turnCos[i] + early.cosine * early.turnSin[i];
         const double earlyC = early.cosine * early.turnCos[i] - early.sine * early.turnSin[i];
-        const double earlyExtra = siderealRate * ((mjd - early.mjd) - (hour - early.hour) / 24);
+        const double earlyExtra = siderealRate * ((mjd - early.mjd) - (hour - early.hour) * (1.0 / 24));
         const double lateS = late.sine * late.turnCos[i] + late.cosine * late.turnSin[i];
         const double lateC = late.cosine * late.turnCos[i] - late.sine * late.turnSin[i];
-        const double lateExtra = siderealRate * ((mjd - late.mjd) - (hour - late.hour) / 24);
+        const double lateExtra = siderealRate * ((mjd - late.mjd) - (hour - late.hour) * (1.0 / 24));
         const bool isLate = hour >= hours.split;
         s = isLate ? lateS : earlyS;
         c = isLate ? lateC : earlyC;
@@ -87,7 +88,7 @@ void compute(const Hours &hours, double *__restrict sinAltitude)
         const double cosTheta = c - extra * s;
         const double cosTau = cosTheta * cosRa + sinTheta * sinRa;
 
-        const double d = declination * pi / 180;
+        const double d = declination * (pi / 180);
         const double d2 = d * d;
         const double sinD = d * (1 + d2 * (-1.0 / 6 + d2 * (1.0 / 120 + d2 * (-1.0 / 5040 + d2 * (1.0 / 362880
                 + d2 * (-1.0 / 39916800 + d2 * (1.0 / 6227020800 + d2 * (-1.0 / 1307674368000))))))));

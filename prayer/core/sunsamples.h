@@ -15,6 +15,8 @@ struct Hours
     double first;
     int count;
     double dayStart;
+    // Per hour: the hour over 24, as the direct formula divides it (no division in the loop).
+    const double *days;
     // Per hour: the sines and cosines of the mean anomaly's and mean longitude's turns from the
     // day's start.
     const double *anomalySin;

@@ -86,7 +86,7 @@ QByteArray readCase(QByteArrayView line, PrayerTimeCalculator &calculator, qint6
     calculator.setPosition(fields[0], fields[1]);
     calculator.setZoneOffsetSeconds(offset);
     const PrayerMethod &method = PrayerMethods::fromStoredText(fields[3]);
-    calculator.setMethod(QString::fromLatin1(method.name));
+    calculator.setMethod(method);
     return QByteArray();
 }
 
