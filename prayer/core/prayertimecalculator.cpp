@@ -33,6 +33,11 @@ const qint64 mjdJulianDay = 2400001;
 
 double reduceToDay(double hours)
 {
+    // The usual cases without the library's remainder; each is exactly what fmod gives.
+    if (hours >= 0 && hours < 24)
+        return hours;
+    if (hours >= 24 && hours < 48)
+        return hours - 24.0;
     double reduced = std::fmod(hours, 24.0);
     if (reduced < 0)
         reduced += 24.0;
@@ -143,10 +148,56 @@ double positionValue(QByteArrayView text, char negativeHemisphere)
     return coordinate(buffer, minutes, negative);
 }
 
+// floor() without a library call on processors without a rounding instruction; the same for
+// every value the calculator floors, all well inside the 64-bit integers.
+inline double floorOf(double x)
+{
+    if (!(std::fabs(x) < 4.0e15))
+        return std::floor(x);
+    const double truncated = double(static_cast<long long>(x));
+    return truncated > x ? truncated - 1 : truncated;
+}
+
 // Three samples on one side of zero with the curve bending away from it: no crossing between.
 inline bool crossingPossible(double ym, double y0, double yp)
 {
     return !((ym > 0 && y0 > 0 && yp > 0 && ym + yp <= 2 * y0) || (ym < 0 && y0 < 0 && yp < 0 && ym + yp >= 2 * y0));
+}
+
+// The crossings of zero of the parabola through a window's three samples at t - 1, t and t + 1:
+// bit 0 set with the rising one in rise, bit 1 with the setting one in set.
+inline int windowCrossings(double t, double ym, double y0, double yp, double &rise, double &set)
+{
+    if (!crossingPossible(ym, y0, yp))
+        return 0;
+    const double a = 0.5 * (ym + yp) - y0;
+    const double b = 0.5 * (yp - ym);
+    const double c = y0;
+    const double disc = b * b - 4 * a * c;
+    if (!(disc >= 0))
+        return 0;
+    const double xe = b / (-2 * a);
+    const double ye = (a * xe + b) * xe + c;
+    const double dx = std::sqrt(disc) / (2 * std::fabs(a));
+    double z1 = xe - dx;
+    const double z2 = xe + dx;
+    const int n = (std::fabs(z1) <= 1 ? 1 : 0) + (std::fabs(z2) <= 1 ? 1 : 0);
+    if (z1 < -1)
+        z1 = z2;
+    if (n == 1) {
+        if (ym < 0) {
+            rise = t + z1;
+            return 1;
+        }
+        set = t + z1;
+        return 2;
+    }
+    if (n == 2) {
+        rise = ye < 0 ? t + z2 : t + z1;
+        set = ye < 0 ? t + z1 : t + z2;
+        return 3;
+    }
+    return 0;
 }
 
 // The sine of an altitude in degrees; the horizon's, asked for every day, computed once.
@@ -186,7 +237,7 @@ void PrayerTimeCalculator::computeForInstant(qint64 secondsSinceEpoch)
         computeForDate(QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, timeZone).date());
         return;
     }
-    computeDayStartingAt(std::floor((double(secondsSinceEpoch) + zoneOffsetSeconds) / 86400 + unixEpochMjd)
+    computeDayStartingAt(floorOf((double(secondsSinceEpoch) + zoneOffsetSeconds) / 86400 + unixEpochMjd)
                          - zoneOffsetSeconds / 86400);
 }
 
@@ -273,7 +324,7 @@ bool PrayerTimeCalculator::inRamadan() const
 
 QDate PrayerTimeCalculator::localDate() const
 {
-    const double localDay = std::floor(dayStart + zoneOffsetSeconds / 86400 + 0.5);
+    const double localDay = floorOf(dayStart + zoneOffsetSeconds / 86400 + 0.5);
     return QDate::fromJulianDay(qint64(localDay) + mjdJulianDay);
 }
 
@@ -775,7 +826,7 @@ bool PrayerTimeCalculator::getIshaa(HourMinute &time)
 PrayerDay PrayerTimeCalculator::day() const
 {
     PrayerDay result;
-    const double localDay = std::floor(dayStart + zoneOffsetSeconds / 86400 + 0.5);
+    const double localDay = floorOf(dayStart + zoneOffsetSeconds / 86400 + 0.5);
     result.date = QDate::fromJulianDay(qint64(localDay) + mjdJulianDay);
     result.locationKnown = locationKnown;
     result.valid = isValid();
@@ -794,7 +845,7 @@ PrayerDay PrayerTimeCalculator::day() const
         result.dayMinutes[i] = time.hour * 60 + time.minute;
         // Fajr and Ishaa of the night around the day keep their place in its order.
         if (i == Fajr || i == Ishaa) {
-            const double whole = std::floor(hours);
+            const double whole = floorOf(hours);
             result.dayMinutes[i] = int(whole) * 60 + int(0.5 + (hours - whole) * 60);
         }
     }
@@ -823,7 +874,7 @@ HourMinute PrayerTimeCalculator::toHourMinute(double hours)
     HourMinute result;
     if (!std::isfinite(hours) || std::fabs(hours) > 1.0e6)
         return result;
-    result.hour = int(std::floor(hours));
+    result.hour = int(floorOf(hours));
     result.minute = int(0.5 + (hours - result.hour) * 60);
     if (result.minute > 59) {
         result.minute -= 60;
@@ -858,7 +909,7 @@ double PrayerTimeCalculator::sinAltitude(double hour) const
     double declination = 0;
     sunPosition(mjd, rightAscension, declination);
 
-    const double day = std::floor(mjd);
+    const double day = floorOf(mjd);
     const double t0 = (day - 51544.5) / 36525;
     const double gmst = 6.697374558 + (mjd - day) * 24.0657098232
             + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
@@ -882,7 +933,7 @@ void PrayerTimeCalculator::prepareHourTerms()
     // The sidereal time restarts its terms at each GMT midnight: one base a GMT day, at its
     // first sample, whatever order the samples are asked in.
     siderealBaseCount = 0;
-    double day = std::floor(dayStart + double(firstHour) / 24);
+    double day = floorOf(dayStart + double(firstHour) / 24);
     int hour = firstHour;
     while (hour <= lastHour && siderealBaseCount < 3) {
         SiderealBase &base = siderealBases[siderealBaseCount++];
@@ -891,9 +942,9 @@ void PrayerTimeCalculator::prepareHourTerms()
         base.ready = false;
         // The first hour of the next GMT day, from an estimate put right by the rounded instants.
         int next = std::max(hour + 1, int(std::ceil((day + 1 - dayStart) * 24)));
-        while (next - 1 > hour && std::floor(dayStart + double(next - 1) / 24) > day)
+        while (next - 1 > hour && floorOf(dayStart + double(next - 1) / 24) > day)
             --next;
-        while (next <= lastHour && std::floor(dayStart + double(next) / 24) <= day)
+        while (next <= lastHour && floorOf(dayStart + double(next) / 24) <= day)
             ++next;
         base.end = next;
         hour = next;
@@ -944,7 +995,7 @@ double PrayerTimeCalculator::sinAltitudeAt(double hour)
     if (!hourTermsReady)
         prepareHourTerms();
     const TurnTable &table = turns();
-    const int whole = int(std::floor(hour + 0.5));
+    const int whole = int(floorOf(hour + 0.5));
     const double fraction = hour - whole;
     // Each angle's turn to the whole hour from the table, then the fraction's by a short series.
     auto turned = [fraction](double rate, double wholeSin, double wholeCos, double &sine, double &cosine) {
@@ -961,7 +1012,7 @@ double PrayerTimeCalculator::sinAltitudeAt(double hour)
     turned(anomalyRate, table.anomalySin[whole - firstHour], table.anomalyCos[whole - firstHour], anomalySin, anomalyCos);
     turned(longitudeRate, table.longitudeSin[whole - firstHour], table.longitudeCos[whole - firstHour], longitudeSin,
            longitudeCos);
-    const double day = std::floor(dayStart + hour / 24);
+    const double day = floorOf(dayStart + hour / 24);
     int index = 0;
     while (index + 1 < siderealBaseCount && siderealBases[index].day != day)
         ++index;
@@ -1099,10 +1150,21 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
         const double ym = dayAltitudes[t - 1];
         const double y = dayAltitudes[t];
         const double yp = dayAltitudes[t + 1];
-        if (crossingPossible(ym - sinRise, y - sinRise, yp - sinRise))
-            interpolateCrossing(riseTime, t, ym - sinRise, y - sinRise, yp - sinRise, true);
-        if (crossingPossible(ym - sinSet, y - sinSet, yp - sinSet))
-            interpolateCrossing(setTime, t, ym - sinSet, y - sinSet, yp - sinSet, false);
+        double rise = 0;
+        double set = 0;
+        if (sinSet == sinRise) {
+            // One parabola gives both crossings.
+            const int found = windowCrossings(t, ym - sinRise, y - sinRise, yp - sinRise, rise, set);
+            if (found & 1)
+                riseTime = rise;
+            if (found & 2)
+                setTime = set;
+            continue;
+        }
+        if (windowCrossings(t, ym - sinRise, y - sinRise, yp - sinRise, rise, set) & 1)
+            riseTime = rise;
+        if (windowCrossings(t, ym - sinSet, y - sinSet, yp - sinSet, rise, set) & 2)
+            setTime = set;
     }
     if (fillTable)
         altitudeTableValid = true;
@@ -1119,41 +1181,21 @@ void PrayerTimeCalculator::findRiseSet(double riseAngle, double setAngle, double
         setTime = reduceToDay(setTime);
 }
 
-void PrayerTimeCalculator::interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
-                                               bool wantRise)
+inline void PrayerTimeCalculator::interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
+                                                      bool wantRise)
 {
-    if (!crossingPossible(ym, y0, yp))
-        return;
-    // The parabola through the window's three samples at t - 1, t and t + 1.
-    const double a = 0.5 * (ym + yp) - y0;
-    const double b = 0.5 * (yp - ym);
-    const double c = y0;
-    const double xe = b / (-2 * a);
-    const double ye = (a * xe + b) * xe + c;
-    const double disc = b * b - 4 * a * c;
-
-    if (disc >= 0) {
-        const double dx = std::sqrt(disc) / (2 * std::fabs(a));
-        double z1 = xe - dx;
-        const double z2 = xe + dx;
-        const int n = (std::fabs(z1) <= 1 ? 1 : 0) + (std::fabs(z2) <= 1 ? 1 : 0);
-        if (z1 < -1)
-            z1 = z2;
-        if (n == 1) {
-            const bool isRise = ym < 0;
-            if (isRise == wantRise)
-                previous = t + z1;
-        } else if (n == 2) {
-            const double rise = ye < 0 ? t + z2 : t + z1;
-            const double set = ye < 0 ? t + z1 : t + z2;
-            previous = wantRise ? rise : set;
-        }
-    }
+    double rise = 0;
+    double set = 0;
+    const int found = windowCrossings(t, ym, y0, yp, rise, set);
+    if (wantRise && (found & 1))
+        previous = rise;
+    else if (!wantRise && (found & 2))
+        previous = set;
 }
 
 double PrayerTimeCalculator::frac(double x)
 {
-    return x - std::floor(x);
+    return x - floorOf(x);
 }
 
 double PrayerTimeCalculator::approxAtan(double x)

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -38,15 +39,18 @@ struct Share
     QList<Problem> problems;
 };
 
-void appendClock(QByteArray &line, const std::optional<HourMinute> &time)
+// "HH:MM", or "--:--" for an absent time, at text.
+void writeClock(char *text, const std::optional<HourMinute> &time)
 {
     if (!time) {
-        line += "--:--";
+        std::memcpy(text, "--:--", 5);
         return;
     }
-    const char text[5] = { char('0' + time->hour / 10), char('0' + time->hour % 10), ':',
-                           char('0' + time->minute / 10), char('0' + time->minute % 10) };
-    line.append(text, 5);
+    text[0] = char('0' + time->hour / 10);
+    text[1] = char('0' + time->hour % 10);
+    text[2] = ':';
+    text[3] = char('0' + time->minute / 10);
+    text[4] = char('0' + time->minute % 10);
 }
 
 QByteArray quoted(QByteArrayView field)
@@ -54,67 +58,88 @@ QByteArray quoted(QByteArrayView field)
     return '"' + field.toByteArray() + '"';
 }
 
-// Sets up the calculator for one line; the reason it cannot, or an empty text.
-QByteArray readCase(QByteArrayView line, PrayerTimeCalculator &calculator, qint64 &when)
+// Calculators set up for the places lately seen (position, zone offset and method texts), so
+// the many days of one place parse its texts once.
+struct Place
+{
+    QByteArray key;
+    PrayerTimeCalculator calculator;
+};
+const int placeSlots = 16;
+
+// Finds the calculator for one line, set up from its texts; the reason it cannot, or an empty text.
+QByteArray readCase(QByteArrayView line, Place *places, PrayerTimeCalculator *&calculator, qint64 &when)
 {
     if (line.trimmed().isEmpty())
         return "empty line";
     QByteArrayView fields[5];
     int count = 0;
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype tab = line.indexOf('\t', start);
-        const qsizetype end = tab < 0 ? line.size() : tab;
+    const char *text = line.data();
+    for (qsizetype i = 0;; ++i) {
+        if (i < line.size() && text[i] != '\t')
+            continue;
         if (count < 5)
-            fields[count] = line.sliced(start, end - start);
+            fields[count] = line.sliced(start, i - start);
         ++count;
-        if (tab < 0)
+        if (i >= line.size())
             break;
-        start = tab + 1;
+        start = i + 1;
     }
     if (count != 5)
         return "expected 5 TAB-separated fields, found " + QByteArray::number(count);
-    bool offsetOk = false;
+    const QByteArrayView key = line.first(fields[3].data() + fields[3].size() - text);
+    size_t hash = 2166136261u;
+    for (char c : key)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    Place &place = places[hash % placeSlots];
+    calculator = &place.calculator;
+    if (place.key != key) {
+        place.key.clear();
+        bool offsetOk = false;
+        const double offset = fields[2].trimmed().toDouble(&offsetOk);
+        if (!offsetOk || !std::isfinite(offset) || std::fabs(offset) > largestOffset)
+            return "bad zone offset " + quoted(fields[2]);
+        // Position and method texts are taken as the deliverables take them from their files.
+        calculator->setPosition(fields[0], fields[1]);
+        calculator->setZoneOffsetSeconds(offset);
+        calculator->setMethod(PrayerMethods::fromStoredText(fields[3]));
+        place.key = key.toByteArray();
+    }
     bool timeOk = false;
-    const double offset = fields[2].trimmed().toDouble(&offsetOk);
     when = fields[4].trimmed().toLongLong(&timeOk);
-    if (!offsetOk || !std::isfinite(offset) || std::fabs(offset) > largestOffset)
-        return "bad zone offset " + quoted(fields[2]);
     if (!timeOk || when < earliestTime || when > latestTime)
         return "bad Unix time " + quoted(fields[4]);
-    // Position and method texts are taken as the deliverables take them from their files.
-    calculator.setPosition(fields[0], fields[1]);
-    calculator.setZoneOffsetSeconds(offset);
-    const PrayerMethod &method = PrayerMethods::fromStoredText(fields[3]);
-    calculator.setMethod(method);
     return QByteArray();
 }
 
 void computeLines(const QList<QByteArrayView> &lines, qsizetype first, qsizetype end, qint64 firstNumber,
                   Share &share)
 {
-    PrayerTimeCalculator calculator;
+    std::vector<Place> places(placeSlots);
     share.output.reserve((end - first) * 36);
     for (qsizetype i = first; i < end; ++i) {
         QByteArrayView line = lines.at(i);
         if (line.endsWith('\r'))
             line.chop(1);
         qint64 when = 0;
-        const QByteArray problem = readCase(line, calculator, when);
+        PrayerTimeCalculator *calculator = nullptr;
+        const QByteArray problem = readCase(line, places.data(), calculator, when);
         // Exactly one output line per input line, so the two can be pasted side by side.
         if (!problem.isEmpty()) {
             share.output += "error\n";
             share.problems.append({ firstNumber + i, problem });
             continue;
         }
-        calculator.computeForInstant(when);
-        const PrayerDay day = calculator.day();
+        calculator->computeForInstant(when);
+        const PrayerDay day = calculator->day();
+        // Six times of five characters, each followed by a tab or the line end: one append a line.
+        char text[PrayerTimeCount * 6];
         for (int time = 0; time < PrayerTimeCount; ++time) {
-            if (time)
-                share.output += '\t';
-            appendClock(share.output, day.times[time]);
+            writeClock(text + time * 6, day.times[time]);
+            text[time * 6 + 5] = time + 1 < PrayerTimeCount ? '\t' : '\n';
         }
-        share.output += '\n';
+        share.output.append(text, sizeof(text));
     }
 }
 
