@@ -973,7 +973,7 @@ PrayerTimeCalculator::SiderealBase &PrayerTimeCalculator::readySiderealBase(int 
         // sidereal terms' restart at midnight and the instants' rounding) is a tiny angle.
         const int steps = base.hour - from.hour;
         double rest = base.angle - from.angle - siderealRate * double(steps) / 24;
-        rest -= twoPi * std::nearbyint(rest / twoPi);
+        rest -= twoPi * floorOf(rest / twoPi + 0.5);
         const TurnTable &table = turns();
         const double turnSin = table.siderealSin[steps + largestStep];
         const double turnCos = table.siderealCos[steps + largestStep];
@@ -1200,7 +1200,15 @@ double PrayerTimeCalculator::frac(double x)
 
 double PrayerTimeCalculator::approxAtan(double x)
 {
-    return SunSamples::approxAtan(x);
+    // The vector loop's branch-free form computes every reduction; one at a time, the branches
+    // are cheaper and give the same values.
+    if (x < 0)
+        return -approxAtan(-x);
+    if (x > 1)
+        return halfPi - approxAtan(1 / x);
+    if (x > SunSamples::tanPiOver12)
+        return approxAtan((x * 1.7320508075688772 - 1) / (x + 1.7320508075688772)) + 0.5235987755982988;
+    return x * (0.60310579 - 0.05160454 * x * x + 0.55913709 / (1.4087812 + x * x));
 }
 
 double PrayerTimeCalculator::approxAtan2(double y, double x)
