@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# prayer_app from start to its first frame saved headless, against bare_window doing the same,
-# whole process each, in turns: median wall time and median peak resident memory, and ratios.
+# The home screen (vyn-homescreen with every shipped plugin on, the Azaan view showing a city's
+# times) and prayer_app, each from start to its first frame saved headless, against bare_window
+# doing the same, whole process each, in turns: median wall time, median peak resident memory,
+# and ratios. Runs on a session bus of its own when there is none, as the phone has one.
 # Usage: benchmarks/startup/compare.sh [build-dir] [runs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 build=${1:-$here/../../build-normal}
 runs=${2:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen VYN_DEVICE_ROOT=$work/root VYN_HEADLESS_DELAY=0
+unset VYN_APP_WRITE_PATH VYN_LOCAL_APP_WRITE_PATH
 "$build/bin/vyn-device" install-image >/dev/null
+# The image ships the Azaan view switched off and no city: on, with every row and a city.
+mkdir -p "$work/root/setup"
+cat > "$work/root/setup/qd_azaan_hs.cfg" <<'CFG'
+[SETTINGS]
+HGM_HSA=1
+HGM_HSA_PRAYER=1
+HGM_HSA_MSG=1
+HGM_HSA_CALENDER=1
+HGM_HSA_EVENT=1
+HGM_HSA_MEDIA=1
+HGM_HSA_PRAYER_METHOD=1
+HGM_HSA_ALERT=0
+HGM_HSA_CITY=Abu Dhabi
+CFG
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 # Wall time in ms from the clock, peak resident memory in KiB from time(1).
@@ -20,14 +40,24 @@ measure() {
     end=$(date +%s%N)
     echo "$(( (end - start) / 1000000 )) $(cat "$work/time")"
 }
-app_t=(); app_m=(); bare_t=(); bare_m=()
+home_t=(); home_m=(); app_t=(); app_m=(); bare_t=(); bare_m=()
 for ((i = 0; i < runs; i++)); do
+    read -r t m < <(VYN_HEADLESS_OUTPUT=$work/home measure "$build/bin/vyn-homescreen"); home_t+=("$t"); home_m+=("$m")
     read -r t m < <(VYN_HEADLESS_OUTPUT=$work/app measure "$build/bin/prayer_app"); app_t+=("$t"); app_m+=("$m")
     read -r t m < <(measure "$build/bin/bare_window" "$work/bare"); bare_t+=("$t"); bare_m+=("$m")
 done
-[ -s "$work/app.png" ] && [ -s "$work/bare.png" ] || { echo "compare.sh: a program saved no frame" >&2; exit 1; }
+[ -s "$work/home.png" ] && [ -s "$work/app.png" ] && [ -s "$work/bare.png" ] \
+    || { echo "compare.sh: a program saved no frame" >&2; exit 1; }
+# Every plugin showed: the status text, the clock, the date and the Azaan rows are in the dump.
+shown=$(grep -c . "$work/home.txt")
+[ "$shown" -ge 8 ] || { echo "compare.sh: the home screen showed only $shown lines" >&2; cat "$work/home.txt" >&2; exit 1; }
+[ -n "${VYN_KEEP_FRAME:-}" ] && cp "$work/home.png" "$VYN_KEEP_FRAME"
+ht=$(printf '%s\n' "${home_t[@]}" | median); hm=$(printf '%s\n' "${home_m[@]}" | median)
 at=$(printf '%s\n' "${app_t[@]}" | median); am=$(printf '%s\n' "${app_m[@]}" | median)
 bt=$(printf '%s\n' "${bare_t[@]}" | median); bm=$(printf '%s\n' "${bare_m[@]}" | median)
-echo "prayer_app    median ${at} ms  ${am} KiB"
-echo "bare_window   median ${bt} ms  ${bm} KiB"
-awk -v a="$at" -v b="$bt" -v c="$am" -v d="$bm" 'BEGIN { printf "ratio         %.2fx time  %.2fx memory\n", a / b, c / d }'
+echo "vyn-homescreen median ${ht} ms  ${hm} KiB"
+echo "prayer_app     median ${at} ms  ${am} KiB"
+echo "bare_window    median ${bt} ms  ${bm} KiB"
+awk -v a="$ht" -v b="$bt" -v c="$hm" -v d="$bm" 'BEGIN { printf "home ratio     %.2fx time  %.2fx memory\n", a / b, c / d }'
+awk -v a="$at" -v b="$bt" -v c="$am" -v d="$bm" 'BEGIN { printf "prayer ratio   %.2fx time  %.2fx memory\n", a / b, c / d }'
+echo "load average   $(cut -d' ' -f1-3 /proc/loadavg)"
