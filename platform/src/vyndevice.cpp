@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -109,6 +111,49 @@ bool sameContent(const QString &a, const QString &b)
     return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.readAll() == second.readAll();
 }
 
+// What the last install found, per file of the image: the image file's and the copy's size
+// and time. A file that matches it on both sides is the same without reading either, so a
+// start checks the whole image from a stat of each file.
+const char manifestFile[] = "/tmp/vyn_image.lst";
+
+QString stamp(const QFileInfo &source, const QFileInfo &target)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+            .arg(source.size())
+            .arg(source.lastModified().toMSecsSinceEpoch())
+            .arg(target.size())
+            .arg(target.lastModified().toMSecsSinceEpoch());
+}
+
+QHash<QString, QString> readManifest(const QString &path)
+{
+    QHash<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int tab = line.indexOf('\t');
+        if (tab > 0)
+            entries.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return entries;
+}
+
+void writeManifest(const QString &path, const QHash<QString, QString> &entries)
+{
+    QByteArray content;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        content += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path + QStringLiteral(".part"));
+    // Only a hint: a lost or half-written list means one reading of the files more.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()) {
+        file.close();
+        QFile::remove(path);
+        file.rename(path);
+    }
+}
+
 } // namespace
 
 bool VynDevice::installImage(const QString &imageFolders)
@@ -118,6 +163,9 @@ bool VynDevice::installImage(const QString &imageFolders)
     if (sources.isEmpty())
         return false;
     bool ok = true;
+    const QString manifestPath = hostPath(QString::fromLatin1(manifestFile));
+    const QHash<QString, QString> known = readManifest(manifestPath);
+    QHash<QString, QString> found;
     for (const QString &source : sources) {
         const QDir sourceDir(source);
         if (!sourceDir.exists()) {
@@ -129,18 +177,29 @@ bool VynDevice::installImage(const QString &imageFolders)
             const QString file = it.next();
             const QString relative = sourceDir.relativeFilePath(file);
             const QString target = root() + QLatin1Char('/') + relative;
-            if (QFileInfo::exists(target)) {
+            const QFileInfo targetInfo(target);
+            if (targetInfo.exists()) {
                 // Settings and user files stay; the system part ("/usr") follows the image, so a
                 // newer build's texts and city data reach a root made by an older one.
-                if (!relative.startsWith(QLatin1String("usr/")) || sameContent(file, target))
+                if (!relative.startsWith(QLatin1String("usr/")))
                     continue;
+                const QString now = stamp(it.fileInfo(), targetInfo);
+                if (known.value(target) == now || sameContent(file, target)) {
+                    found.insert(target, now);
+                    continue;
+                }
                 QFile::remove(target);
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
-            ok = QFile::copy(file, target) && ok;
+            const bool copied = QFile::copy(file, target);
+            ok = copied && ok;
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            if (copied && relative.startsWith(QLatin1String("usr/")))
+                found.insert(target, stamp(it.fileInfo(), QFileInfo(target)));
         }
     }
+    if (found != known)
+        writeManifest(manifestPath, found);
     return ok;
 }
 
