@@ -15,21 +15,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen VYN_DEVICE_ROOT=$work/root VYN_HEADLESS_DELAY=0
 unset VYN_APP_WRITE_PATH VYN_LOCAL_APP_WRITE_PATH
-"$build/bin/vyn-device" install-image >/dev/null
-# The image ships the Azaan view switched off and no city: on, with every row and a city.
-mkdir -p "$work/root/setup"
-cat > "$work/root/setup/qd_azaan_hs.cfg" <<'CFG'
-[SETTINGS]
-HGM_HSA=1
-HGM_HSA_PRAYER=1
-HGM_HSA_MSG=1
-HGM_HSA_CALENDER=1
-HGM_HSA_EVENT=1
-HGM_HSA_MEDIA=1
-HGM_HSA_PRAYER_METHOD=1
-HGM_HSA_ALERT=0
-HGM_HSA_CITY=Abu Dhabi
-CFG
+source "$here/homescreen-root.sh"
+homescreen_root "$build" "$work/root"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 # Wall time in ms from the clock, peak resident memory in KiB from time(1).
