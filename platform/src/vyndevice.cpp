@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,13 +116,22 @@ bool sameContent(const QString &a, const QString &b)
 // start checks the whole image from a stat of each file.
 const char manifestFile[] = "/tmp/vyn_image.lst";
 
-QString stamp(const QFileInfo &source, const QFileInfo &target)
+// Size and modification time to the nanosecond, of both files; empty when either is missing.
+// (stat itself: QFileInfo's times come as local times, converted through the zone each time.)
+QString stamp(const QString &source, const QString &target)
 {
-    return QStringLiteral("%1 %2 %3 %4")
-            .arg(source.size())
-            .arg(source.lastModified().toMSecsSinceEpoch())
-            .arg(target.size())
-            .arg(target.lastModified().toMSecsSinceEpoch());
+    struct stat sourceStat;
+    struct stat targetStat;
+    if (::stat(QFile::encodeName(source).constData(), &sourceStat) != 0
+        || ::stat(QFile::encodeName(target).constData(), &targetStat) != 0)
+        return QString();
+    return QStringLiteral("%1 %2.%3 %4 %5.%6")
+            .arg(qint64(sourceStat.st_size))
+            .arg(qint64(sourceStat.st_mtim.tv_sec))
+            .arg(qint64(sourceStat.st_mtim.tv_nsec))
+            .arg(qint64(targetStat.st_size))
+            .arg(qint64(targetStat.st_mtim.tv_sec))
+            .arg(qint64(targetStat.st_mtim.tv_nsec));
 }
 
 QHash<QString, QString> readManifest(const QString &path)
@@ -183,8 +192,8 @@ bool VynDevice::installImage(const QString &imageFolders)
                 // newer build's texts and city data reach a root made by an older one.
                 if (!relative.startsWith(QLatin1String("usr/")))
                     continue;
-                const QString now = stamp(it.fileInfo(), targetInfo);
-                if (known.value(target) == now || sameContent(file, target)) {
+                const QString now = stamp(file, target);
+                if ((!now.isEmpty() && known.value(target) == now) || sameContent(file, target)) {
                     found.insert(target, now);
                     continue;
                 }
@@ -195,7 +204,7 @@ bool VynDevice::installImage(const QString &imageFolders)
             ok = copied && ok;
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
             if (copied && relative.startsWith(QLatin1String("usr/")))
-                found.insert(target, stamp(it.fileInfo(), QFileInfo(target)));
+                found.insert(target, stamp(file, target));
         }
     }
     if (found != known)
