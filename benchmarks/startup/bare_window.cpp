@@ -26,7 +26,8 @@ int main(int argc, char **argv)
     layout->addWidget(new QLabel(QStringLiteral("Back")));
     window.show();
     QTimer::singleShot(0, &window, [&window, &prefix] {
-        window.grab().save(prefix + QStringLiteral(".png"), "PNG");
+        // The level the platform's headless frames are written with.
+        window.grab().save(prefix + QStringLiteral(".png"), "PNG", 80);
         QApplication::quit();
     });
     return app.exec();

@@ -1,33 +1,63 @@
 #!/usr/bin/env bash
-# prayer_app from start to its first frame saved headless, against bare_window doing the same,
-# whole process each, in turns: median wall time and median peak resident memory, and ratios.
+# The home screen (vyn-homescreen with every shipped plugin on, the Azaan view showing a city's
+# times) and prayer_app, each from start to its first frame saved headless, against bare_window
+# doing the same, whole process each, in turns: median wall time (to the end of the process and
+# to the frame's file), median peak resident memory, and ratios. Runs on a session bus of its own when there is none, as the phone has one.
 # Usage: benchmarks/startup/compare.sh [build-dir] [runs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$0" "$@"
+fi
 build=${1:-$here/../../build-normal}
 runs=${2:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen VYN_DEVICE_ROOT=$work/root VYN_HEADLESS_DELAY=0
-"$build/bin/vyn-device" install-image >/dev/null
+unset VYN_APP_WRITE_PATH VYN_LOCAL_APP_WRITE_PATH
+source "$here/homescreen-root.sh"
+homescreen_root "$build" "$work/root"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-# Wall time in ms from the clock, peak resident memory in KiB from time(1).
+# Wall time in ms from the clock, to the end of the process and to the saved frame (its file's
+# time), and peak resident memory in KiB from time(1). Usage: measure FRAME COMMAND...
 measure() {
-    local start end
+    local frame=$1 start end saved
+    shift
+    rm -f "$frame"
     start=$(date +%s%N)
     /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
-    echo "$(( (end - start) / 1000000 )) $(cat "$work/time")"
+    saved=$(stat -c %.9Y "$frame" 2>/dev/null | tr -d .)
+    echo "$(( (end - start) / 1000000 )) $(( (${saved:-$start} - start) / 1000000 )) $(cat "$work/time")"
 }
-app_t=(); app_m=(); bare_t=(); bare_m=()
+home_t=(); home_f=(); home_m=(); app_t=(); app_f=(); app_m=(); bare_t=(); bare_f=(); bare_m=()
 for ((i = 0; i < runs; i++)); do
-    read -r t m < <(VYN_HEADLESS_OUTPUT=$work/app measure "$build/bin/prayer_app"); app_t+=("$t"); app_m+=("$m")
-    read -r t m < <(measure "$build/bin/bare_window" "$work/bare"); bare_t+=("$t"); bare_m+=("$m")
+    read -r t f m < <(VYN_HEADLESS_OUTPUT=$work/home measure "$work/home.png" "$build/bin/vyn-homescreen")
+    home_t+=("$t"); home_f+=("$f"); home_m+=("$m")
+    read -r t f m < <(VYN_HEADLESS_OUTPUT=$work/app measure "$work/app.png" "$build/bin/prayer_app")
+    app_t+=("$t"); app_f+=("$f"); app_m+=("$m")
+    read -r t f m < <(measure "$work/bare.png" "$build/bin/bare_window" "$work/bare")
+    bare_t+=("$t"); bare_f+=("$f"); bare_m+=("$m")
 done
-[ -s "$work/app.png" ] && [ -s "$work/bare.png" ] || { echo "compare.sh: a program saved no frame" >&2; exit 1; }
-at=$(printf '%s\n' "${app_t[@]}" | median); am=$(printf '%s\n' "${app_m[@]}" | median)
-bt=$(printf '%s\n' "${bare_t[@]}" | median); bm=$(printf '%s\n' "${bare_m[@]}" | median)
-echo "prayer_app    median ${at} ms  ${am} KiB"
-echo "bare_window   median ${bt} ms  ${bm} KiB"
-awk -v a="$at" -v b="$bt" -v c="$am" -v d="$bm" 'BEGIN { printf "ratio         %.2fx time  %.2fx memory\n", a / b, c / d }'
+[ -s "$work/home.png" ] && [ -s "$work/app.png" ] && [ -s "$work/bare.png" ] \
+    || { echo "compare.sh: a program saved no frame" >&2; exit 1; }
+# Every plugin showed: the status text, the clock, the date and the Azaan rows are in the dump.
+shown=$(grep -c . "$work/home.txt")
+[ "$shown" -ge 8 ] || { echo "compare.sh: the home screen showed only $shown lines" >&2; cat "$work/home.txt" >&2; exit 1; }
+[ -n "${VYN_KEEP_FRAME:-}" ] && cp "$work/home.png" "$VYN_KEEP_FRAME"
+ht=$(printf '%s\n' "${home_t[@]}" | median); hf=$(printf '%s\n' "${home_f[@]}" | median)
+hm=$(printf '%s\n' "${home_m[@]}" | median)
+at=$(printf '%s\n' "${app_t[@]}" | median); af=$(printf '%s\n' "${app_f[@]}" | median)
+am=$(printf '%s\n' "${app_m[@]}" | median)
+bt=$(printf '%s\n' "${bare_t[@]}" | median); bf=$(printf '%s\n' "${bare_f[@]}" | median)
+bm=$(printf '%s\n' "${bare_m[@]}" | median)
+echo "medians of $runs runs: whole process, to the saved frame, peak memory"
+echo "vyn-homescreen ${ht} ms  frame ${hf} ms  ${hm} KiB"
+echo "prayer_app     ${at} ms  frame ${af} ms  ${am} KiB"
+echo "bare_window    ${bt} ms  frame ${bf} ms  ${bm} KiB"
+awk -v a="$ht" -v b="$bt" -v f="$hf" -v g="$bf" -v c="$hm" -v d="$bm" \
+    'BEGIN { printf "home ratio     %.2fx time  %.2fx to the frame  %.2fx memory\n", a / b, f / g, c / d }'
+awk -v a="$at" -v b="$bt" -v f="$af" -v g="$bf" -v c="$am" -v d="$bm" \
+    'BEGIN { printf "prayer ratio   %.2fx time  %.2fx to the frame  %.2fx memory\n", a / b, f / g, c / d }'
+echo "load average   $(cut -d' ' -f1-3 /proc/loadavg)"

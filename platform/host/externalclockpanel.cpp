@@ -84,7 +84,7 @@ void ExternalClockPanel::refresh()
     ZHeadless::setDumpText(this, QStringLiteral("External display: %1 %2")
                                          .arg(m_style == Analog ? QStringLiteral("analog") : QStringLiteral("digital"),
                                               UTIL_DateTime::timeToString(now)));
-    m_minuteTimer->start((60 - now.second()) * 1000 + 200);
+    ZSystemClock::startMinuteTick(m_minuteTimer);
     update();
 }
 

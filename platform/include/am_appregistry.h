@@ -58,6 +58,7 @@ private slots:
     void readEvents();
 
 private:
+    void startWatching();
     void watchEntries();
 
     QMap<QString, App> m_known;

@@ -33,9 +33,10 @@ private slots:
     void channelMessage(const QCString &message, const QByteArray &data);
 
 private:
+    void startWatching();
     QString readSnapshot() const;
 
-    QFileSystemWatcher *m_watcher;
+    QFileSystemWatcher *m_watcher = nullptr;
     QString m_snapshot;
     int m_incoming = 0;
 };

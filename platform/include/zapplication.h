@@ -2,6 +2,11 @@
 #define ZAPPLICATION_H
 
 #include <QApplication>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 class QEventLoop;
 class QWidget;
@@ -53,6 +58,14 @@ public:
     // deep inside a program.
     static QStringList keyScript();
 
+    // Work the first frame does not need (file watches, second readings) waits until the
+    // program's first window has been drawn. True while it waits: before the first window of
+    // a ZApplication is drawn; never in a program without one.
+    static bool firstFramePending();
+    // Runs job once the first frame is out, or at once when none is pending. Dropped when
+    // context goes first.
+    static void afterFirstFrame(QObject *context, std::function<void()> job);
+
 signals:
     // The phone asks every program to give way to the idle screen (the red key).
     void askReturnToIdle(int reason);
@@ -61,13 +74,20 @@ private:
     void startKeyScript();
     bool startHeadless();
     void finishHeadless();
+    void runAfterFirstFrame();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     int m_type;
     QWidget *m_mainWidget = nullptr;
     bool m_headlessStarted = false;
     bool m_keyScriptStarted = false;
     bool m_headlessFinished = false;
     int m_headlessResult = 0;
+    bool m_firstFrameDrawn = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_afterFirstFrame;
 };
 
 #endif

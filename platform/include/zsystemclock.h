@@ -3,6 +3,8 @@
 
 #include <QDateTime>
 
+class QTimer;
+
 // The handset clock. Everything in the system reads time here, so tests and the simulator can
 // freeze it or shift it. Sources, strongest first: a setting made in this process, the
 // clock file "/tmp/vyn_clock.cfg" (written by the control tool, followed by every process),
@@ -22,6 +24,14 @@ public:
     // Writes the clock file that every process on the device follows and announces
     // "TimeInfoChanged" on "VYN/System".
     static bool writeDeviceClock(const QString &setting);
+
+    // Every view that follows the minute starts its single-shot timer here: due this long after
+    // the next minute starts by the device clock, to the millisecond, and precise (Qt moves
+    // coarse timers of a minute by up to a second), so all of a process's views wake together,
+    // once a minute.
+    static const int MinuteTickDelayMs = 200;
+    static int msecsToMinuteTick();
+    static void startMinuteTick(QTimer *timer);
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "util_language.h"
 #include "vyndevice.h"
 #include "vynphonebackend.h"
+#include "zapplication.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -212,13 +213,27 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
     , m_known(scan())
     , m_settle(new QTimer(this))
 {
-    const QString folder = VynDevice::hostPath(registryFolder());
-    QDir().mkpath(folder);
+    QDir().mkpath(VynDevice::hostPath(registryFolder()));
     // One write brings several events: they are read together, then the folder once.
     m_settle->setSingleShot(true);
     m_settle->setInterval(20);
     connect(m_settle, &QTimer::timeout, this, &AM_AppRegistry::rescan);
+    // The home screen's shortcuts read the registry for their first frame; the watch, whose
+    // set-up and end cost more than that frame's drawing, comes after it, with a second reading
+    // for what changed in between.
+    if (ZApplication::firstFramePending()) {
+        ZApplication::afterFirstFrame(this, [this] {
+            startWatching();
+            rescan();
+        });
+        return;
+    }
+    startWatching();
+}
 
+void AM_AppRegistry::startWatching()
+{
+    const QString folder = VynDevice::hostPath(registryFolder());
     // One watch on the folder sees entries added, removed, renamed and written in place; a
     // watch per entry (all Qt's watcher offers for edits) costs more than reading them all.
     const uint32_t events = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_ATTRIB;

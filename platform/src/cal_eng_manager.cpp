@@ -177,6 +177,9 @@ int CAL_ENG_Manager::addHSAAlarm(const QDateTime &when)
 int CAL_ENG_Manager::removeHSAAlarm()
 {
     SETUP_SET_Manager file(QString::fromLatin1(hsaFile));
+    // The home screen withdraws at every start and stop: no alarm, no synced rewrite of the file.
+    if (!file.keys(hsaGroup).contains(hsaKey))
+        return 0;
     file.removeSettingInfo(hsaGroup, hsaKey);
     if (!file.commit())
         return 2;

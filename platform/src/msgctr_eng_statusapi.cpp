@@ -3,6 +3,7 @@
 #include "vynchannels.h"
 #include "vyndevice.h"
 #include "vynphonebackend.h"
+#include "zapplication.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -43,17 +44,17 @@ int readCount(const QString &countKey, const QString &failKey, int &count)
 
 MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
     : QObject(parent)
-    , m_watcher(new QFileSystemWatcher(this))
 {
-    // The file is replaced atomically, so its folder is watched as well as the file itself.
-    const QString file = VynDevice::hostPath(statusFile());
-    const QString folder = QFileInfo(file).absolutePath();
-    QDir().mkpath(folder);
-    m_watcher->addPath(folder);
-    if (QFileInfo::exists(file))
-        m_watcher->addPath(file);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MSGCTR_ENG_StatusApi::refresh);
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MSGCTR_ENG_StatusApi::refresh);
+    // The home screen's first frame needs the counts, not the watch: it follows that frame,
+    // with a second reading for what changed in between.
+    if (ZApplication::firstFramePending()) {
+        ZApplication::afterFirstFrame(this, [this] {
+            startWatching();
+            refresh();
+        });
+    } else {
+        startWatching();
+    }
     auto *channel = new QCopChannel(channelName(), this);
     connect(channel, &QCopChannel::received, this, &MSGCTR_ENG_StatusApi::channelMessage);
     m_snapshot = readSnapshot();
@@ -66,6 +67,20 @@ MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
             emit sigDataUpdated();
         });
     }
+}
+
+void MSGCTR_ENG_StatusApi::startWatching()
+{
+    // The file is replaced atomically, so its folder is watched as well as the file itself.
+    m_watcher = new QFileSystemWatcher(this);
+    const QString file = VynDevice::hostPath(statusFile());
+    const QString folder = QFileInfo(file).absolutePath();
+    QDir().mkpath(folder);
+    m_watcher->addPath(folder);
+    if (QFileInfo::exists(file))
+        m_watcher->addPath(file);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &MSGCTR_ENG_StatusApi::refresh);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &MSGCTR_ENG_StatusApi::refresh);
 }
 
 QString MSGCTR_ENG_StatusApi::statusFile()
@@ -106,7 +121,7 @@ QString MSGCTR_ENG_StatusApi::readSnapshot() const
 void MSGCTR_ENG_StatusApi::refresh()
 {
     const QString file = VynDevice::hostPath(statusFile());
-    if (QFileInfo::exists(file) && !m_watcher->files().contains(file))
+    if (m_watcher && QFileInfo::exists(file) && !m_watcher->files().contains(file))
         m_watcher->addPath(file);
     const QString snapshot = readSnapshot();
     if (snapshot == m_snapshot)

@@ -4,12 +4,15 @@
 #include "zglobal.h"
 #include "zlog.h"
 
+#include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QSaveFile>
 
 const char *const QWallpaper::DefaultPath = "/usr/SYSqtapp/wallpaper/vyn_default.png";
 
@@ -56,13 +59,82 @@ QImage readImage(const QString &hostPath)
     return reader.read();
 }
 
-QPixmap fitToScreen(const QImage &image, const QSize &screen)
+QImage fitToScreen(const QImage &image, const QSize &screen)
 {
     // Cover the whole screen and cut the overhang evenly from both sides.
     const QImage scaled = image.scaled(screen, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
     const QRect source(QPoint((scaled.width() - screen.width()) / 2, (scaled.height() - screen.height()) / 2),
                        screen);
-    return QPixmap::fromImage(scaled.copy(source));
+    return scaled.copy(source);
+}
+
+// The fitted wallpaper kept between starts as plain pixels: decoding and scaling the picture
+// is the largest part of the home screen's first frame, a copy of the pixels a small one.
+const char fitCacheFile[] = "/tmp/vyn_wallpaper.cache";
+const char fitCacheMagic[] = "VYNWALL1";
+
+bool storableFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+            || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void writeHeader(QDataStream &stream, const QString &hostPath, const QFileInfo &info, const QSize &screen,
+                 QImage::Format format)
+{
+    stream << QByteArray(fitCacheMagic) << hostPath << info.lastModified().toMSecsSinceEpoch() << info.size()
+           << qint32(screen.width()) << qint32(screen.height()) << qint32(format);
+}
+
+// The cached pixels of that very file at that screen size; null when there are none or the
+// cache is for something else or damaged.
+QImage readFitCache(const QString &hostPath, const QFileInfo &info, const QSize &screen)
+{
+    QFile file(VynDevice::hostPath(QString::fromLatin1(fitCacheFile)));
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_6_0);
+    QByteArray magic;
+    QString path;
+    qint64 modified = 0;
+    qint64 size = -1;
+    qint32 width = 0;
+    qint32 height = 0;
+    qint32 format = 0;
+    stream >> magic >> path >> modified >> size >> width >> height >> format;
+    if (stream.status() != QDataStream::Ok || magic != fitCacheMagic || path != hostPath
+        || modified != info.lastModified().toMSecsSinceEpoch() || size != info.size()
+        || QSize(width, height) != screen || !storableFormat(QImage::Format(format)))
+        return QImage();
+    QImage image(screen, QImage::Format(format));
+    const qint64 lineBytes = qint64(screen.width()) * 4;
+    if (image.isNull() || file.size() - file.pos() != lineBytes * screen.height())
+        return QImage();
+    for (int y = 0; y < screen.height(); ++y) {
+        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), lineBytes) != lineBytes)
+            return QImage();
+    }
+    return image;
+}
+
+void writeFitCache(const QString &hostPath, const QFileInfo &info, const QImage &image)
+{
+    if (!storableFormat(image.format()))
+        return;
+    const QString cachePath = VynDevice::hostPath(QString::fromLatin1(fitCacheFile));
+    QDir().mkpath(QFileInfo(cachePath).absolutePath());
+    QSaveFile file(cachePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    QDataStream stream(&file);
+    stream.setVersion(QDataStream::Qt_6_0);
+    writeHeader(stream, hostPath, info, image.size(), image.format());
+    const qint64 lineBytes = qint64(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes);
+    if (!file.commit())
+        qCDebug(zlog("platform")) << "wallpaper cache not written:" << file.errorString();
 }
 
 QPixmap plainWallpaper(const QSize &screen)
@@ -133,16 +205,21 @@ QPixmap QWallpaper::wallpaper()
         if (entry.hostPath == hostPath && entry.modified == info.lastModified() && entry.fileSize == info.size()
             && entry.screen == screen && !entry.pixmap.isNull())
             return entry.pixmap;
-        const QImage image = readImage(hostPath);
-        if (image.isNull()) {
-            qCWarning(zlog("platform")) << "unreadable wallpaper" << devicePath;
-            continue;
+        QImage fitted = readFitCache(hostPath, info, screen);
+        if (fitted.isNull()) {
+            const QImage image = readImage(hostPath);
+            if (image.isNull()) {
+                qCWarning(zlog("platform")) << "unreadable wallpaper" << devicePath;
+                continue;
+            }
+            fitted = fitToScreen(image, screen);
+            writeFitCache(hostPath, info, fitted);
         }
         entry.hostPath = hostPath;
         entry.modified = info.lastModified();
         entry.fileSize = info.size();
         entry.screen = screen;
-        entry.pixmap = fitToScreen(image, screen);
+        entry.pixmap = QPixmap::fromImage(std::move(fitted));
         return entry.pixmap;
     }
     entry = Cache();

@@ -4,10 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +111,58 @@ bool sameContent(const QString &a, const QString &b)
     return first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && first.readAll() == second.readAll();
 }
 
+// What the last install found, per file of the image: the image file's and the copy's size
+// and time. A file that matches it on both sides is the same without reading either, so a
+// start checks the whole image from a stat of each file.
+const char manifestFile[] = "/tmp/vyn_image.lst";
+
+// Size and modification time to the nanosecond, of both files; empty when either is missing.
+// (stat itself: QFileInfo's times come as local times, converted through the zone each time.)
+QString stamp(const QString &source, const QString &target)
+{
+    struct stat sourceStat;
+    struct stat targetStat;
+    if (::stat(QFile::encodeName(source).constData(), &sourceStat) != 0
+        || ::stat(QFile::encodeName(target).constData(), &targetStat) != 0)
+        return QString();
+    return QStringLiteral("%1 %2.%3 %4 %5.%6")
+            .arg(qint64(sourceStat.st_size))
+            .arg(qint64(sourceStat.st_mtim.tv_sec))
+            .arg(qint64(sourceStat.st_mtim.tv_nsec))
+            .arg(qint64(targetStat.st_size))
+            .arg(qint64(targetStat.st_mtim.tv_sec))
+            .arg(qint64(targetStat.st_mtim.tv_nsec));
+}
+
+QHash<QString, QString> readManifest(const QString &path)
+{
+    QHash<QString, QString> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
+        return entries;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        const int tab = line.indexOf('\t');
+        if (tab > 0)
+            entries.insert(QString::fromUtf8(line.left(tab)), QString::fromUtf8(line.mid(tab + 1)));
+    }
+    return entries;
+}
+
+void writeManifest(const QString &path, const QHash<QString, QString> &entries)
+{
+    QByteArray content;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        content += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path + QStringLiteral(".part"));
+    // Only a hint: a lost or half-written list means one reading of the files more.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()) {
+        file.close();
+        QFile::remove(path);
+        file.rename(path);
+    }
+}
+
 } // namespace
 
 bool VynDevice::installImage(const QString &imageFolders)
@@ -118,6 +172,9 @@ bool VynDevice::installImage(const QString &imageFolders)
     if (sources.isEmpty())
         return false;
     bool ok = true;
+    const QString manifestPath = hostPath(QString::fromLatin1(manifestFile));
+    const QHash<QString, QString> known = readManifest(manifestPath);
+    QHash<QString, QString> found;
     for (const QString &source : sources) {
         const QDir sourceDir(source);
         if (!sourceDir.exists()) {
@@ -129,18 +186,29 @@ bool VynDevice::installImage(const QString &imageFolders)
             const QString file = it.next();
             const QString relative = sourceDir.relativeFilePath(file);
             const QString target = root() + QLatin1Char('/') + relative;
-            if (QFileInfo::exists(target)) {
+            const QFileInfo targetInfo(target);
+            if (targetInfo.exists()) {
                 // Settings and user files stay; the system part ("/usr") follows the image, so a
                 // newer build's texts and city data reach a root made by an older one.
-                if (!relative.startsWith(QLatin1String("usr/")) || sameContent(file, target))
+                if (!relative.startsWith(QLatin1String("usr/")))
                     continue;
+                const QString now = stamp(file, target);
+                if ((!now.isEmpty() && known.value(target) == now) || sameContent(file, target)) {
+                    found.insert(target, now);
+                    continue;
+                }
                 QFile::remove(target);
             }
             QDir().mkpath(QFileInfo(target).absolutePath());
-            ok = QFile::copy(file, target) && ok;
+            const bool copied = QFile::copy(file, target);
+            ok = copied && ok;
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);
+            if (copied && relative.startsWith(QLatin1String("usr/")))
+                found.insert(target, stamp(file, target));
         }
     }
+    if (found != known)
+        writeManifest(manifestPath, found);
     return ok;
 }
 

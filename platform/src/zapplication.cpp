@@ -14,6 +14,7 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +22,9 @@
 #include <vector>
 
 namespace {
+
+// A window hidden from the start is never drawn: the waiting work runs after this long anyway.
+const int firstFrameFallbackMs = 1000;
 
 std::vector<QEventLoop *> &nestedLoops()
 {
@@ -86,6 +90,8 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
         if (message == VynMessage::LanguageChanged)
             applyLanguage();
     });
+    // The first window drawn lets the work that waited for it run.
+    installEventFilter(this);
     // Started by the launcher: asked to come to the front when the user starts it again.
     const QString appId = qEnvironmentVariable("VYN_APP_ID");
     if (!appId.isEmpty()) {
@@ -166,6 +172,51 @@ void ZApplication::setMainWidget(QWidget *widget)
 QWidget *ZApplication::mainWidget() const
 {
     return m_mainWidget;
+}
+
+bool ZApplication::firstFramePending()
+{
+    const auto *app = qobject_cast<ZApplication *>(QCoreApplication::instance());
+    return app && !app->m_firstFrameDrawn && QThread::currentThread() == app->thread();
+}
+
+void ZApplication::afterFirstFrame(QObject *context, std::function<void()> job)
+{
+    if (!job)
+        return;
+    if (!firstFramePending()) {
+        job();
+        return;
+    }
+    auto *app = static_cast<ZApplication *>(QCoreApplication::instance());
+    app->m_afterFirstFrame.emplace_back(context, std::move(job));
+    // A program whose window never gets drawn (hidden, or no window at all) still gets it.
+    if (app->m_afterFirstFrame.size() == 1)
+        QTimer::singleShot(firstFrameFallbackMs, app, &ZApplication::runAfterFirstFrame);
+}
+
+bool ZApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_firstFrameDrawn && event->type() == QEvent::Paint && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow()) {
+        removeEventFilter(this);
+        // After this paint and its flush to the screen.
+        QMetaObject::invokeMethod(this, &ZApplication::runAfterFirstFrame, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void ZApplication::runAfterFirstFrame()
+{
+    if (m_firstFrameDrawn)
+        return;
+    m_firstFrameDrawn = true;
+    removeEventFilter(this);
+    const auto jobs = std::exchange(m_afterFirstFrame, {});
+    for (const auto &[context, job] : jobs) {
+        if (context)
+            job();
+    }
 }
 
 int ZApplication::exec()

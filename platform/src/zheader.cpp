@@ -127,8 +127,7 @@ void ZHeader::refresh()
 void ZHeader::scheduleMinute()
 {
     // Just after the next minute starts, so the time never lags.
-    const int second = ZSystemClock::currentDateTime().time().second();
-    m_minuteTimer->start((60 - second) * 1000 + 200);
+    ZSystemClock::startMinuteTick(m_minuteTimer);
 }
 
 void ZHeader::showEvent(QShowEvent *event)

@@ -1,9 +1,11 @@
 #include "zheadless.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QSaveFile>
 #include <QVariant>
 #include <QWidget>
 
@@ -15,6 +17,8 @@ namespace {
 
 const int defaultDelay = 300;
 const int maximumDelay = 60000;
+// Qt's PNG writer maps quality 80 to zlib level 1.
+const int pngQuality = 80;
 
 void collect(const QObject *object, const QWidget *window, QStringList &lines)
 {
@@ -34,6 +38,25 @@ void collect(const QObject *object, const QWidget *window, QStringList &lines)
     }
     for (const QObject *child : object->children())
         collect(child, window, lines);
+}
+
+// Written beside and renamed over it, so a failed run never leaves half a file behind. Not
+// synced to disk: a screenshot is worth no wait for the disk in the program's first frame.
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    const QString partial = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
+    QFile file(partial);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
+        || !file.flush()) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0) {
+        QFile::remove(partial);
+        return false;
+    }
+    return true;
 }
 
 void complain(const QString &message)
@@ -84,19 +107,22 @@ bool ZHeadless::save(QWidget *window, const QString &prefix)
 
     bool ok = true;
     const QPixmap shot = window->grab();
-    // Written through QSaveFile so a failed run never leaves half a picture behind.
-    QSaveFile png(prefix + QStringLiteral(".png"));
-    if (shot.isNull() || !png.open(QIODevice::WriteOnly) || !shot.save(&png, "PNG") || !png.commit()) {
-        complain(QStringLiteral("cannot write %1").arg(png.fileName()));
+    // zlib's fastest level: a third of the time of its default for a file a few per cent larger.
+    QByteArray picture;
+    QBuffer buffer(&picture);
+    const QString pngPath = prefix + QStringLiteral(".png");
+    if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG", pngQuality)
+        || !replaceFile(pngPath, picture)) {
+        complain(QStringLiteral("cannot write %1").arg(pngPath));
         ok = false;
     }
 
-    QSaveFile text(prefix + QStringLiteral(".txt"));
     QByteArray content;
     for (const QString &line : dump(window))
         content += line.toUtf8() + '\n';
-    if (!text.open(QIODevice::WriteOnly) || text.write(content) != content.size() || !text.commit()) {
-        complain(QStringLiteral("cannot write %1").arg(text.fileName()));
+    const QString textPath = prefix + QStringLiteral(".txt");
+    if (!replaceFile(textPath, content)) {
+        complain(QStringLiteral("cannot write %1").arg(textPath));
         ok = false;
     }
     return ok;

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QMutex>
+#include <QTimer>
 
 namespace {
 
@@ -111,6 +112,20 @@ qint64 ZSystemClock::currentSecsSinceEpoch()
 QDateTime ZSystemClock::currentDateTime()
 {
     return QDateTime::fromMSecsSinceEpoch(currentMSecsSinceEpoch());
+}
+
+int ZSystemClock::msecsToMinuteTick()
+{
+    const int intoMinute = currentDateTime().time().msecsSinceStartOfDay() % 60000;
+    return 60000 - intoMinute + MinuteTickDelayMs;
+}
+
+void ZSystemClock::startMinuteTick(QTimer *timer)
+{
+    if (!timer)
+        return;
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->start(msecsToMinuteTick());
 }
 
 QDateTime ZSystemClock::currentDateTimeUtc()

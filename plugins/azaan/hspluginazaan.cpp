@@ -30,8 +30,6 @@ namespace {
 
 const char prayerAppId[] = "d7c961e1-43c2-4e34-aa93-360e6e83163d";
 const int firstTickMs = 30000;
-// Later ticks fall this long after the start of a minute.
-const int tickDelayMs = 200;
 
 struct RowTarget
 {
@@ -314,8 +312,7 @@ void HSPluginAzaan::slotUpdatePerMin()
         paintBuffer();
         updateContainer();
     }
-    const int second = ZSystemClock::currentDateTime().time().second();
-    minuteTimer->start(1000 * (60 - second) + tickDelayMs);
+    ZSystemClock::startMinuteTick(minuteTimer);
 }
 
 void HSPluginAzaan::slotDateSetChange(const QCString &message, const QByteArray &)

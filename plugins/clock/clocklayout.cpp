@@ -49,12 +49,6 @@ IdleFontInfo readClockFont(int size, int leading)
 
 } // namespace
 
-int ClockLayout::minuteInterval(const QTime &now)
-{
-    const int second = now.isValid() ? now.second() : 0;
-    return (60 - second) * 1000 + minuteDelayMs;
-}
-
 bool ClockLayout::is12Hour()
 {
     // The platform answers true for the 12-hour format.

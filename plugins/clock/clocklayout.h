@@ -13,16 +13,10 @@
 // and the date plugin (which sits under the clock) can use them.
 namespace ClockLayout {
 
-// The minute timer fires this long after a minute starts.
-const int minuteDelayMs = 200;
 // The "absolute" bottom corner sits this much higher than the soft keys and spacing alone say.
 const int absoluteLift = 27;
 // Toolkit alignment code: right, vertically centred.
 const int alignRightCentre = 0x22;
-
-// Milliseconds from now to just after the next minute boundary, from the seconds of the
-// platform clock: 60 200 at hh:mm:00, 1 200 at hh:mm:59.
-int minuteInterval(const QTime &now);
 
 // Whether the user chose the 12-hour format.
 bool is12Hour();

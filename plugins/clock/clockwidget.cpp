@@ -5,7 +5,6 @@
 
 #include <hspluginhost.h>
 #include <qwallpaper.h>
-#include <res_icon_reader.h>
 #include <vynchannels.h>
 #include <zglobal.h>
 
@@ -15,7 +14,6 @@ ClockWidget::ClockWidget(HSPluginHost *site, QWidget *parent)
     : QWidget(parent)
     , site(site)
     , mode(0)
-    , faceImage(RES_ICON_Reader::getIcon(QStringLiteral("analog_clock_face.g")))
 {
     setObjectName(QStringLiteral("ClockWidget"));
     // The buffer covers the widget: nothing is erased first.

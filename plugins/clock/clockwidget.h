@@ -56,7 +56,6 @@ private:
     // 0 digital; the home-screen clock has no other face.
     int mode;
     ZMarqueeText marquee;
-    QPixmap faceImage;
     QPixmap buffer;
     // Where in the window the buffer's wallpaper was taken from.
     QPoint drawnAt;

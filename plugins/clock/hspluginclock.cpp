@@ -189,7 +189,7 @@ void HSPluginClock::armMinuteTimer()
     if (!minuteTimer)
         return;
     minuteTimer->stop();
-    minuteTimer->start(ClockLayout::minuteInterval(ZSystemClock::currentDateTime().time()));
+    ZSystemClock::startMinuteTick(minuteTimer);
 }
 
 void HSPluginClock::redraw()

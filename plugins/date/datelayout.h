@@ -12,7 +12,6 @@
 // The date's font, measures and place on the idle screen, apart from any widget.
 namespace DateLayout {
 
-const int minuteIntervalMs = 60000;
 const int secondIntervalMs = 1000;
 // Each music player or third screen shown lifts the bottom-corner date this much.
 const int pluginLift = 20;

@@ -75,12 +75,13 @@ void HSPluginDate::activate()
         // Connected once, at creation: every later start reuses the connection.
         minuteTimer = new QTimer(this);
         minuteTimer->setObjectName(QStringLiteral("minuteTimer"));
+        minuteTimer->setSingleShot(true);
         connect(minuteTimer, &QTimer::timeout, this, &HSPluginDate::slotUpdatePerMin);
         secondTimer = new QTimer(this);
         secondTimer->setObjectName(QStringLiteral("secondTimer"));
         connect(secondTimer, &QTimer::timeout, this, &HSPluginDate::slotUpdatePerSec);
     }
-    minuteTimer->start(DateLayout::minuteIntervalMs);
+    ZSystemClock::startMinuteTick(minuteTimer);
     midnightCheck();
 
     widget->setAutoFillBackground(false);
@@ -190,7 +191,7 @@ void HSPluginDate::suspend(bool on)
         return;
     redraw();
     if (!minuteTimer->isActive())
-        minuteTimer->start(DateLayout::minuteIntervalMs);
+        ZSystemClock::startMinuteTick(minuteTimer);
     midnightCheck();
 }
 
@@ -256,6 +257,8 @@ void HSPluginDate::redraw()
 
 void HSPluginDate::slotUpdatePerMin()
 {
+    // With the other views' minute ticks: one wake-up a minute for all of them.
+    ZSystemClock::startMinuteTick(minuteTimer);
     midnightCheck();
     // An idle minute costs nothing: the date is drawn again only when its text changes. Notices
     // (wallpaper, backlight, formats) still redraw whatever the text.

@@ -107,7 +107,8 @@ void HSSCPluginWidget::slotLauncherMessage(const QCString &message, const QByteA
 HSSCQuadStylePluginWidget::HSSCQuadStylePluginWidget(QWidget *container)
     : HSSCPluginWidget(container)
 {
-    loadIcons();
+    // The icons are decoded when they first show: on "Hide" the home screen's first frame has
+    // none of them.
     m_loaded = true;
 }
 
@@ -142,6 +143,13 @@ void HSSCQuadStylePluginWidget::loadIcons()
 void HSSCQuadStylePluginWidget::slotRePaint()
 {
     ++m_repaints;
+    if (!iconsVisible()) {
+        // Nothing shows: drawn when the icons are revealed or switched on.
+        buffer = QPixmap();
+        updateDumpText();
+        update();
+        return;
+    }
     loadIcons();
     buffer = QPixmap(size().isEmpty() ? QSize(1, 1) : size());
     buffer.fill(Qt::transparent);

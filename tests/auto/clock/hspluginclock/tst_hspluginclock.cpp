@@ -114,7 +114,7 @@ void tst_HSPluginClock::minuteInterval()
     QVERIFY(timer->isSingleShot());
     QCOMPARE(timer->interval(), interval);
 
-    // Each firing re-arms from the clock's seconds, not from the last interval.
+    // Each firing re-arms from the clock, not from the last interval.
     setTime(QTime(10, 10, (second + 1) % 60));
     QVERIFY(IdleHost::fire(timer));
     QCOMPARE(timer->interval(), (59 - second % 60) * 1000 + 200 + (second == 59 ? 60000 : 0));
@@ -170,7 +170,8 @@ void tst_HSPluginClock::timeChangeWhileStopped()
     setTime(QTime(18, 45, 0, 200));
     QVERIFY(IdleHost::fire(minuteTimer()));
     QCOMPARE(shownTime(), QStringLiteral("18:45"));
-    QCOMPARE(minuteTimer()->interval(), 60200);
+    // Re-armed from the clock to the millisecond: again 200 ms into the next minute.
+    QCOMPARE(minuteTimer()->interval(), 60000);
 
     // Resuming or showing again re-arms from the wall clock, whatever ran before.
     m_host->setSuspended(true);

@@ -99,7 +99,8 @@ void tst_HSPluginDate::midnight()
     QTimer *second = timer("secondTimer");
     QVERIFY(minute && second);
     QVERIFY(minute->isActive());
-    QCOMPARE(minute->interval(), 60000);
+    // Due just after the next minute starts, with the other views' minute ticks.
+    QCOMPARE(minute->interval(), (60 - shownAt.second()) * 1000 + ZSystemClock::MinuteTickDelayMs);
     QCOMPARE(second->isActive(), shownAt >= QTime(23, 59));
 
     for (int night = 0; night < nights; ++night) {

@@ -46,6 +46,7 @@ private slots:
     void skinFont();
     void wallpaper_data();
     void wallpaper();
+    void wallpaperKeptBetweenStarts();
     void icons_data();
     void icons();
     void screenAreas_data();
@@ -183,6 +184,31 @@ void tst_SkinServices::wallpaper()
         QCOMPARE(image.pixelColor(160, screenHeight / 2), centre);
     else
         QVERIFY(image.pixelColor(160, screenHeight / 2) != QColor(Qt::red));
+}
+
+void tst_SkinServices::wallpaperKeptBetweenStarts()
+{
+    const QString cache = QStringLiteral("/tmp/vyn_wallpaper.cache");
+    const QString mine = QStringLiteral("/pictures/mine.png");
+    const auto centre = [] { return QWallpaper::wallpaper().toImage().pixelColor(160, 120); };
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_theme.cfg"), "[Wallpaper]\nPath=/pictures/mine.png\n"));
+    QVERIFY(m_device->writeFile(mine, png(QSize(100, 50), Qt::red)));
+    QCOMPARE(centre(), QColor(Qt::red));
+    QVERIFY(m_device->readFile(cache).size() > 320 * 240 * 4);
+
+    // Another picture at the same path: the kept pixels are of the old one and are not used.
+    QVERIFY(m_device->writeFile(mine, png(QSize(60, 40), Qt::blue)));
+    QCOMPARE(centre(), QColor(Qt::blue));
+
+    // Damaged kept pixels are no wallpaper: the picture is read again.
+    const QByteArray damages[] = { QByteArray("VYNWALL1 and then nothing"), QByteArray(), QByteArray(4096, '\xff') };
+    const QColor colours[] = { Qt::yellow, Qt::green, Qt::magenta };
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(m_device->writeFile(cache, damages[i]));
+        // A picture of its own size each time, so nothing kept in the process answers either.
+        QVERIFY(m_device->writeFile(mine, png(QSize(80 + i, 40), colours[i])));
+        QCOMPARE(centre(), colours[i]);
+    }
 }
 
 void tst_SkinServices::icons_data()

@@ -3,6 +3,7 @@
 #include "testdevice.h"
 
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +20,8 @@ private slots:
     void deviceClockFollowsOtherProcesses();
     void badSettingsAreRefused();
     void beyond2038();
+    void minuteTick_data();
+    void minuteTick();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -66,6 +69,36 @@ void tst_SystemClock::beyond2038()
     ZSystemClock::setFixed(when);
     QVERIFY(ZSystemClock::currentSecsSinceEpoch() > Q_INT64_C(2147483647));
     QCOMPARE(ZSystemClock::currentDateTimeUtc(), when);
+    ZSystemClock::reset();
+}
+
+void tst_SystemClock::minuteTick_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<int>("interval");
+
+    QTest::newRow("minute start") << QTime(10, 9, 0) << 60200;
+    QTest::newRow("mid-minute, to the millisecond") << QTime(10, 9, 30, 250) << 29950;
+    QTest::newRow("last moment") << QTime(10, 9, 59, 999) << 201;
+    QTest::newRow("on the tick itself") << QTime(10, 9, 0, 200) << 60000;
+    QTest::newRow("before midnight") << QTime(23, 59, 59, 900) << 300;
+}
+
+void tst_SystemClock::minuteTick()
+{
+    QFETCH(QTime, now);
+    QFETCH(int, interval);
+
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 6, 1), now));
+    QCOMPARE(ZSystemClock::msecsToMinuteTick(), interval);
+    QTimer timer;
+    timer.setSingleShot(true);
+    ZSystemClock::startMinuteTick(&timer);
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), interval);
+    // A coarse timer of a minute would be moved to a whole second of Qt's own clock.
+    QCOMPARE(timer.timerType(), Qt::PreciseTimer);
+    ZSystemClock::startMinuteTick(nullptr);
     ZSystemClock::reset();
 }
 

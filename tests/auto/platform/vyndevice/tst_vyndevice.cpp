@@ -1,5 +1,6 @@
 #include <vyndevice.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,6 +51,23 @@ void tst_VynDevice::installImage()
     QCOMPARE(read(root.filePath("usr/SYSqtapp/worldclock/worldcities.tsv")), QByteArray("new cities"));
     QCOMPARE(read(root.filePath("usr/SYSqtapp/translations/prayer_app_ar.qm")), QByteArray("new texts"));
     QCOMPARE(read(root.filePath("usr/SYSqtapp/homescreen/hssetting.xml")), QByteArray("catalogue"));
+    QCOMPARE(read(root.filePath("setup/vyn_idle.cfg")), QByteArray("user settings"));
+
+    // Installed again with the list of the last install in place: a copy changed since (same
+    // size, another time) is still found and replaced, a damaged list costs only a reading.
+    const QString cities = root.filePath("usr/SYSqtapp/worldclock/worldcities.tsv");
+    QVERIFY(write(cities, "old cities"));
+    {
+        QFile file(cities);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    }
+    QVERIFY(VynDevice::installImage(shipped.path() + QDir::listSeparator() + built.path()));
+    QCOMPARE(read(cities), QByteArray("new cities"));
+    QVERIFY(write(root.filePath("tmp/vyn_image.lst"), QByteArray("\t\t\n\xff\xfe garbage\n") + cities.toUtf8() + "\t1 2 3 4\n"));
+    QVERIFY(write(cities, "old cities"));
+    QVERIFY(VynDevice::installImage(shipped.path() + QDir::listSeparator() + built.path()));
+    QCOMPARE(read(cities), QByteArray("new cities"));
     QCOMPARE(read(root.filePath("setup/vyn_idle.cfg")), QByteArray("user settings"));
 
     // A missing folder is reported; the others are still copied.
