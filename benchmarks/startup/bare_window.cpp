@@ -27,7 +27,7 @@ int main(int argc, char **argv)
     window.show();
     QTimer::singleShot(0, &window, [&window, &prefix] {
         // The level the platform's headless frames are written with.
-        window.grab().save(prefix + QStringLiteral(".png"), "PNG", 80);
+        window.grab().save(prefix + QStringLiteral(".png"), "PNG", 100);
         QApplication::quit();
     });
     return app.exec();

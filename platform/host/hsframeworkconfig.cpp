@@ -2,7 +2,6 @@
 
 #include <setup_set_manager.h>
 
-#include <QRegularExpression>
 
 const char *const HSFrameworkConfig::DefaultPath = "/usr/SYSqtapp/homescreen/hsframework.cfg";
 
@@ -12,8 +11,9 @@ HSFrameworkConfig HSFrameworkConfig::read(const QString &path)
     const SETUP_SET_Manager file(path, true);
     QString list;
     file.getSettingInfo(QStringLiteral("Plugins"), QStringLiteral("List"), list, QString());
-    static const QRegularExpression separators(QStringLiteral("[;,]"));
-    const QStringList libraries = list.split(separators, Qt::SkipEmptyParts);
+    // Entries separated by ';' or ','.
+    const QStringList libraries = QString(list).replace(QLatin1Char(','), QLatin1Char(';'))
+                                          .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &entry : libraries) {
         const QString library = entry.trimmed();
         if (library.isEmpty())

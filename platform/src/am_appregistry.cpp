@@ -13,7 +13,6 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -28,6 +27,13 @@
 #include <utility>
 
 namespace {
+
+// "*.desktop" as a name filter would match it, without the regular expression such a filter
+// compiles (its engine would weigh on every program's start).
+bool isDesktopFile(const QString &path)
+{
+    return path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive);
+}
 
 // Desktop entries are a few hundred bytes; a larger file is not one.
 const qint64 maximumEntrySize = 64 * 1024;
@@ -144,9 +150,11 @@ QStringList systemFolders()
 void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> &result)
 {
     for (const QString &folder : systemFolders()) {
-        QDirIterator entries(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString path = entries.next();
+            if (!isDesktopFile(path))
+                continue;
             // Entries in subfolders are known as "folder-name.desktop".
             const QString desktopId = path.mid(folder.size() + 1).replace(QLatin1Char('/'), QLatin1Char('-'));
             if (AM_AppRegistry::canonicalId(desktopId) != desktopId || result.contains(desktopId))
@@ -167,10 +175,12 @@ QMap<QString, AM_AppRegistry::App> scan()
     // The folder's own file types tell files apart: no status call per entry, and an
     // unreadable one fails at its opening like any other.
     QStringList files;
-    QDirIterator entries(VynDevice::hostPath(AM_AppRegistry::registryFolder()), { QStringLiteral("*.desktop") },
-                         QDir::Files);
-    while (entries.hasNext())
-        files.append(entries.next());
+    QDirIterator entries(VynDevice::hostPath(AM_AppRegistry::registryFolder()), QDir::Files);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (isDesktopFile(path))
+            files.append(path);
+    }
     files.sort();
     const bool system = VynPhoneBackend::systemRequested();
     QHash<QString, QString> systemTargets;
@@ -278,9 +288,11 @@ void AM_AppRegistry::watchEntries()
     const QDir folder(VynDevice::hostPath(registryFolder()));
     const QStringList watchedFiles = m_watcher->files();
     const QSet<QString> watched(watchedFiles.begin(), watchedFiles.end());
-    const QStringList files = folder.entryList({ QStringLiteral("*.desktop") }, QDir::Files);
+    const QStringList files = folder.entryList(QDir::Files);
     QStringList added;
     for (const QString &name : files) {
+        if (!isDesktopFile(name))
+            continue;
         const QString path = folder.filePath(name);
         if (!watched.contains(path))
             added.append(path);
@@ -316,11 +328,19 @@ QString AM_AppRegistry::canonicalId(const QString &id)
     const QString uuid = ::canonicalId(id);
     if (!uuid.isEmpty())
         return uuid;
-    static const QRegularExpression desktopId(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9._-]*$"));
     QString name = id.trimmed();
     if (!name.endsWith(QLatin1String(".desktop")))
         name += QLatin1String(".desktop");
-    return name.size() <= 255 && desktopId.match(name).hasMatch() ? name : QString();
+    if (name.size() > 255)
+        return QString();
+    // Letters, digits, '_', then also '.' and '-' (by hand: no regular-expression engine at start).
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word && (i == 0 || (c != '.' && c != '-')))
+            return QString();
+    }
+    return name;
 }
 
 QStringList AM_AppRegistry::execCommand(const App &app)

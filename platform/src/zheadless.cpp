@@ -17,8 +17,9 @@ namespace {
 
 const int defaultDelay = 300;
 const int maximumDelay = 60000;
-// Qt's PNG writer maps quality 80 to zlib level 1.
-const int pngQuality = 80;
+// Qt's PNG writer maps quality 100 to zlib level 0: the frame is stored, not compressed, which
+// costs a headless start a few milliseconds less; the files are only read by tests and people.
+const int pngQuality = 100;
 
 void collect(const QObject *object, const QWidget *window, QStringList &lines)
 {

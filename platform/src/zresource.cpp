@@ -52,8 +52,12 @@ bool ZResource::loadLanguage(const QString &languageCode)
     const QDir dir(VynDevice::hostPath(QStringLiteral("/usr/SYSqtapp/translations")));
     const QString language = languageCode.toLower();
     const QString shortLanguage = language.section(QLatin1Char('-'), 0, 0);
-    const QStringList files = dir.entryList({ QStringLiteral("*.qm") }, QDir::Files);
+    // Filtered by hand: a name filter compiles a regular expression, whose engine would then
+    // weigh on every program's start.
+    const QStringList files = dir.entryList(QDir::Files);
     for (const QString &file : files) {
+        if (!file.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive))
+            continue;
         // vyn_ar.qm or vyn_fr-fr.qm: the base name ends with the language.
         const QString suffix = file.section(QLatin1Char('_'), -1).chopped(3).toLower();
         if (suffix != language && suffix != shortLanguage)

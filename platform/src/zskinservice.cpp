@@ -3,7 +3,6 @@
 #include "zconfig.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 const char *const ZSkinService::DefaultTheme = "default";
 const char *const ZSkinService::FontFamily = "DejaVu Sans";
@@ -16,8 +15,17 @@ const int largestPixelSize = 256;
 // Theme and application names become path components: nothing that could leave the folder.
 bool isPlainName(const QString &name)
 {
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.-]*$"));
-    return plain.match(name).hasMatch() && !name.contains(QLatin1String(".."));
+    // Letters, digits, '_', then also '.' and '-'. Checked by hand: a regular expression here
+    // brings its engine's memory and compiler into every program's start.
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word && (i == 0 || (c != '.' && c != '-')))
+            return false;
+    }
+    return true;
 }
 
 QString skinFile(const QString &theme, const QString &name)

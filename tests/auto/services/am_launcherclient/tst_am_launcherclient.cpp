@@ -44,6 +44,8 @@ private slots:
     void systemEntriesFollowed();
     void systemEntries_data();
     void systemEntries();
+    void desktopIds_data();
+    void desktopIds();
 
 private:
     void writeEntry(const QString &file, const QByteArray &body) const;
@@ -463,6 +465,30 @@ void tst_AM_LauncherClient::systemEntries()
     if (!expected.isEmpty())
         QTRY_COMPARE_WITH_TIMEOUT(recorded(), expected, 20000);
     QVERIFY(!QFile::exists(QStringLiteral("pwned")));
+}
+
+void tst_AM_LauncherClient::desktopIds_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("plain") << "org.example.Notes" << "org.example.Notes.desktop";
+    QTest::newRow("with .desktop, spaces around") << " a-b_c.desktop " << "a-b_c.desktop";
+    QTest::newRow("leading dot") << ".hidden" << QString();
+    QTest::newRow("leading dash") << "-x" << QString();
+    QTest::newRow("parent folder") << "../x" << QString();
+    QTest::newRow("slash") << "a/b" << QString();
+    QTest::newRow("space inside") << "a b" << QString();
+    QTest::newRow("not ASCII") << QStringLiteral("caf\u00e9") << QString();
+    QTest::newRow("too long") << QString(248, QLatin1Char('a')) << QString();
+    QTest::newRow("longest") << QString(247, QLatin1Char('a')) << QString(247, QLatin1Char('a')) + ".desktop";
+}
+
+void tst_AM_LauncherClient::desktopIds()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, expected);
+    QCOMPARE(AM_AppRegistry::canonicalId(id), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_AM_LauncherClient)
