@@ -1,6 +1,5 @@
 #include "zheadless.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -43,12 +42,14 @@ void collect(const QObject *object, const QWidget *window, QStringList &lines)
 
 // Written beside and renamed over it, so a failed run never leaves half a file behind. Not
 // synced to disk: a screenshot is worth no wait for the disk in the program's first frame.
-bool replaceFile(const QString &path, const QByteArray &content)
+// Writes a file under a temporary name by the given writer, then puts it in place, so a reader
+// never sees half a file.
+template <typename Writer>
+bool replaceFileBy(const QString &path, Writer write)
 {
     const QString partial = path + QStringLiteral(".%1.part").arg(QCoreApplication::applicationPid());
     QFile file(partial);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size()
-        || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !write(file) || !file.flush()) {
         file.remove();
         return false;
     }
@@ -58,6 +59,11 @@ bool replaceFile(const QString &path, const QByteArray &content)
         return false;
     }
     return true;
+}
+
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    return replaceFileBy(path, [&content](QFile &file) { return file.write(content) == content.size(); });
 }
 
 void complain(const QString &message)
@@ -108,12 +114,10 @@ bool ZHeadless::save(QWidget *window, const QString &prefix)
 
     bool ok = true;
     const QPixmap shot = window->grab();
-    // zlib's fastest level: a third of the time of its default for a file a few per cent larger.
-    QByteArray picture;
-    QBuffer buffer(&picture);
+    // Straight into the file: the stored picture is as large as the screen, no copy in memory.
     const QString pngPath = prefix + QStringLiteral(".png");
-    if (shot.isNull() || !buffer.open(QIODevice::WriteOnly) || !shot.save(&buffer, "PNG", pngQuality)
-        || !replaceFile(pngPath, picture)) {
+    if (shot.isNull()
+        || !replaceFileBy(pngPath, [&shot](QFile &file) { return shot.save(&file, "PNG", pngQuality); })) {
         complain(QStringLiteral("cannot write %1").arg(pngPath));
         ok = false;
     }
