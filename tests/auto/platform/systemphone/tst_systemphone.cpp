@@ -284,10 +284,11 @@ void tst_SystemPhone::follows()
     QVERIFY(mocks(commands));
     QTRY_COMPARE(statusLine(0), lineOne);
     QTRY_COMPARE(statusLine(1), lineTwo);
+    // Each service's change arrives on its own: wait for every field, not only the first.
     QTRY_COMPARE(header()->batteryLevel(), battery);
-    QCOMPARE(header()->isCharging(), charging);
-    QCOMPARE(header()->signalLevel(), signal);
-    QCOMPARE(header()->operatorName(), operatorName);
+    QTRY_COMPARE(header()->isCharging(), charging);
+    QTRY_COMPARE(header()->signalLevel(), signal);
+    QTRY_COMPARE(header()->operatorName(), operatorName);
 }
 
 void tst_SystemPhone::incomingMessageCounts()
