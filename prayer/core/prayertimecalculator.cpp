@@ -66,10 +66,9 @@ void leaveAvxState() {}
 // The day's samples are whole hours apart, and the angles of the sun's position and of the
 // sidereal time that advance uniformly then advance by the same step each hour: their sines and
 // cosines come from the day's start turned by a table of steps, not from the library each time.
-// Mean anomaly, mean longitude and sidereal angle, in radians per day.
-const double anomalyRate = twoPi * 99.997361 / 36525;
-const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
-const double siderealRate = twoPi * 24.0657098232 / 24;
+using SunSamples::anomalyRate;
+using SunSamples::longitudeRate;
+using SunSamples::siderealRate;
 // Samples lie at hours -6..30 of the day; steps between two of them are -36..36 hours.
 const int firstHour = -6;
 const int lastHour = 30;
@@ -488,17 +487,23 @@ double PrayerTimeCalculator::firstSetAfter(double angle, double after)
     return infinity;
 }
 
+template <typename Rules>
+void PrayerTimeCalculator::applyMethodRules(const PrayerMethod &method, Rules &rules)
+{
+    rules.fajrAngle = method.fajrAngle;
+    rules.ishaaAngle = method.ishaaAngle;
+    rules.ishaaIntervalMinutes = method.ishaaIntervalMinutes;
+    rules.ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
+    rules.maghribAngle = method.maghribAngle;
+    for (int i = 0; i < PrayerTimeCount; ++i)
+        rules.adjustMinutes[i] = method.adjustments[i];
+    rules.roundUp = method.roundUp;
+    rules.seasonal = method.seasonal;
+}
+
 void PrayerMethods::apply(const PrayerMethod &method, PrayerLocation &location)
 {
-    location.fajrAngle = method.fajrAngle;
-    location.ishaaAngle = method.ishaaAngle;
-    location.ishaaIntervalMinutes = method.ishaaIntervalMinutes;
-    location.ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
-    location.maghribAngle = method.maghribAngle;
-    for (int i = 0; i < PrayerTimeCount; ++i)
-        location.adjustMinutes[i] = method.adjustments[i];
-    location.roundUp = method.roundUp;
-    location.seasonal = method.seasonal;
+    PrayerTimeCalculator::applyMethodRules(method, location);
 }
 
 PrayerDay PrayerTimeCalculator::computeDay(const PrayerLocation &location, const QDate &localDate)
@@ -580,16 +585,7 @@ void PrayerTimeCalculator::setMethod(const QString &name)
 
 void PrayerTimeCalculator::setMethod(const PrayerMethod &method)
 {
-    // The fields PrayerMethods::apply sets on a location.
-    fajrAngle = method.fajrAngle;
-    ishaaAngle = method.ishaaAngle;
-    ishaaIntervalMinutes = method.ishaaIntervalMinutes;
-    ramadanIshaaIntervalMinutes = method.ramadanIshaaIntervalMinutes;
-    maghribAngle = method.maghribAngle;
-    for (int i = 0; i < PrayerTimeCount; ++i)
-        adjustMinutes[i] = method.adjustments[i];
-    roundUp = method.roundUp;
-    seasonal = method.seasonal;
+    applyMethodRules(method, *this);
 }
 
 void PrayerTimeCalculator::setLatitude(const QString &degrees, const QString &minutes,

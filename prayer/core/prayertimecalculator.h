@@ -69,6 +69,9 @@ public:
     void setMethod(const QString &name);
     // A method's rules as they stand; the user's choices (high-latitude rule, Asr, Hijri) stay.
     void setMethod(const PrayerMethod &method);
+    // Copies a method's rules onto anything with the same fields: a location or a calculator.
+    template <typename Rules>
+    static void applyMethodRules(const PrayerMethod &method, Rules &rules);
     void setLatitude(const QString &degrees, const QString &minutes, const QString &hemisphere);
     void setLongitude(const QString &degrees, const QString &minutes, const QString &hemisphere);
     // Position texts as in the city table ("24.28N", "054.22E"); empty texts mean 0.

@@ -7,11 +7,7 @@ namespace SunSamples {
 
 namespace {
 
-const double twoPi = 6.283185307179586;
 const double pi = 3.141592653589793;
-const double anomalyRate = twoPi * 99.997361 / 36525;
-const double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
-const double siderealRate = twoPi * 24.0657098232 / 24;
 
 } // namespace
 
@@ -43,10 +39,9 @@ void compute(const Hours &hours, double *__restrict sinAltitude)
         const double cosMeanL = c - extra * s;
 
         // The equation of centre, a small angle added to the mean longitude.
-        const double b = (6893 * sinM + 72 * sin2M) * (twoPi / 1296000);
-        const double b2 = b * b;
-        const double sinB = b * (1 + b2 * (-1.0 / 6 + b2 * (1.0 / 120 + b2 * (-1.0 / 5040))));
-        const double cosB = 1 + b2 * (-1.0 / 2 + b2 * (1.0 / 24 + b2 * (-1.0 / 720 + b2 * (1.0 / 40320))));
+        double sinB = 0;
+        double cosB = 0;
+        sinCosSmall((6893 * sinM + 72 * sin2M) * (twoPi / 1296000), sinB, cosB);
         const double sinL = sinMeanL * cosB + cosMeanL * sinB;
         const double cosL = cosMeanL * cosB - sinMeanL * sinB;
 

@@ -9,6 +9,13 @@ namespace SunSamples {
 // tan(pi/12) as the library computes it: the arctangent's range-reduction threshold.
 constexpr double tanPiOver12 = 0.2679491924311227;
 
+// Radians a day of the sun's mean anomaly and mean longitude and of the sidereal angle: the angles
+// that advance by the same step each hour.
+constexpr double twoPi = 6.283185307179586;
+constexpr double anomalyRate = twoPi * 99.997361 / 36525;
+constexpr double longitudeRate = anomalyRate + twoPi * 6191.2 / 1296000 / 36525;
+constexpr double siderealRate = twoPi * 24.0657098232 / 24;
+
 struct Hours
 {
     // Hours first..first+count-1 of the day that starts at dayStart (MJD, GMT).
@@ -49,35 +56,18 @@ struct Hours
 // hair of 180 degrees of longitude) gets NaN and must be computed directly.
 void compute(const Hours &hours, double *__restrict sinAltitude);
 
-// Sine and cosine of |x| <= 0.04 (a fraction of an hour of the sun's or the sky's turning) by
-// their Taylor series, cut where the next term is below 1e-20.
-inline void sinCosSmall(double x, double &sine, double &cosine)
+// Sine and cosine of |x| <= 0.04 (the equation of centre; a fraction of an hour of the sun's or
+// the sky's turning) by their Taylor series, cut where the next term is below 1e-20.
+__attribute__((always_inline)) inline void sinCosSmall(double x, double &sine, double &cosine)
 {
     const double x2 = x * x;
     sine = x * (1 + x2 * (-1.0 / 6 + x2 * (1.0 / 120 + x2 * (-1.0 / 5040))));
     cosine = 1 + x2 * (-1.0 / 2 + x2 * (1.0 / 24 + x2 * (-1.0 / 720 + x2 * (1.0 / 40320))));
 }
 
-// The engine's arctangent approximation: a rational fit on |x| <= tan 15 degrees, reached by the
-// 30-degree and the reciprocal reductions.
-__attribute__((always_inline)) inline double approxAtan(double x)
-{
-    // Every branch's value is computed and one chosen, so vector lanes can take different ones.
-    const double ax = x < 0 ? -x : x;
-    const double inverse = 1.0 / ax;
-    const bool large = ax > 1;
-    const double w = large ? inverse : ax;
-    const bool reduced = w > tanPiOver12;
-    const double turned = (w * 1.7320508075688772 - 1) / (w + 1.7320508075688772);
-    const double z = reduced ? turned : w;
-    const double fit = z * (0.60310579 - 0.05160454 * z * z + 0.55913709 / (1.4087812 + z * z));
-    const double shifted = reduced ? fit + 0.5235987755982988 : fit;
-    const double result = large ? 1.5707963267948966 - shifted : shifted;
-    return x < 0 ? -result : result;
-}
-
-// The same for y / x with x > 0, as one division: the reductions and the fit are carried as
-// numerator and denominator.
+// The engine's arctangent approximation (a rational fit on |z| <= tan 15 degrees, reached by the
+// reciprocal and the 30-degree reductions) of y / x with x > 0, branch-free and with one division:
+// the reductions and the fit are carried as numerator and denominator.
 __attribute__((always_inline)) inline double approxAtanOfRatio(double y, double x)
 {
     const double ay = y < 0 ? -y : y;
@@ -96,18 +86,6 @@ __attribute__((always_inline)) inline double approxAtanOfRatio(double y, double 
     const double shifted = reduced ? fit + 0.5235987755982988 : fit;
     const double result = large ? 1.5707963267948966 - shifted : shifted;
     return y < 0 ? -result : result;
-}
-
-// The same for |x| <= 1, where the reciprocal reduction is never taken.
-__attribute__((always_inline)) inline double approxAtanUpTo1(double x)
-{
-    const double w = x < 0 ? -x : x;
-    const bool reduced = w > tanPiOver12;
-    const double turned = (w * 1.7320508075688772 - 1) / (w + 1.7320508075688772);
-    const double z = reduced ? turned : w;
-    const double fit = z * (0.60310579 - 0.05160454 * z * z + 0.55913709 / (1.4087812 + z * z));
-    const double result = reduced ? fit + 0.5235987755982988 : fit;
-    return x < 0 ? -result : result;
 }
 
 } // namespace SunSamples
