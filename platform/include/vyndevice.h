@@ -31,6 +31,10 @@ public:
     // the limit. The buffer follows the file's size, not the limit: asking QIODevice for the
     // limit would allocate all of it on every read.
     static QByteArray readCapped(QFile &file, qint64 limit);
+
+    // A name that can be one path component as it stands: ASCII letters, digits and '_', then
+    // also '.' and '-'. Checked by hand, so no regular-expression engine loads at a start.
+    static bool isPlainName(const QString &name);
 };
 
 #endif

@@ -331,16 +331,7 @@ QString AM_AppRegistry::canonicalId(const QString &id)
     QString name = id.trimmed();
     if (!name.endsWith(QLatin1String(".desktop")))
         name += QLatin1String(".desktop");
-    if (name.size() > 255)
-        return QString();
-    // Letters, digits, '_', then also '.' and '-' (by hand: no regular-expression engine at start).
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word && (i == 0 || (c != '.' && c != '-')))
-            return QString();
-    }
-    return name;
+    return name.size() <= 255 && VynDevice::isPlainName(name) ? name : QString();
 }
 
 QStringList AM_AppRegistry::execCommand(const App &app)

@@ -228,3 +228,16 @@ QByteArray VynDevice::readCapped(QFile &file, qint64 limit)
     }
     return file.read(std::min(size, limit) + 1);
 }
+
+bool VynDevice::isPlainName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!word && (i == 0 || (c != '.' && c != '-')))
+            return false;
+    }
+    return true;
+}

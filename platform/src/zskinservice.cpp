@@ -15,17 +15,7 @@ const int largestPixelSize = 256;
 // Theme and application names become path components: nothing that could leave the folder.
 bool isPlainName(const QString &name)
 {
-    // Letters, digits, '_', then also '.' and '-'. Checked by hand: a regular expression here
-    // brings its engine's memory and compiler into every program's start.
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
-        return false;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        const bool word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-        if (!word && (i == 0 || (c != '.' && c != '-')))
-            return false;
-    }
-    return true;
+    return VynDevice::isPlainName(name) && !name.contains(QLatin1String(".."));
 }
 
 QString skinFile(const QString &theme, const QString &name)
