@@ -17,22 +17,38 @@ QPixmap ShortcutIcon::load(const QString &icon, int size)
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
+namespace {
+
+// A rounded tile with the name's first letter (or "?") in bold, on a transparent pixmap; a dashed
+// border when one is given.
+void paintLetterTile(QPainter &painter, const QString &name, int size, const QColor &fill, const QColor &border,
+                     const QColor &letterColor)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
+    painter.fillPath(shape, fill);
+    if (border.isValid()) {
+        painter.setPen(QPen(border, 1, Qt::DashLine));
+        painter.drawPath(shape);
+    }
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(size / 2);
+    painter.setFont(font);
+    painter.setPen(letterColor);
+    const QString letter = name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed().left(1).toUpper();
+    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
+}
+
+} // namespace
+
 QPixmap ShortcutIcon::placeholder(const QString &name, int size)
 {
     QPixmap tile(size, size);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
-    painter.fillPath(shape, QColor(0x55, 0x5e, 0x68, 220));
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size / 2);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QString letter = name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed().left(1).toUpper();
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
+    paintLetterTile(painter, name, size, QColor(0x55, 0x5e, 0x68, 220), QColor(), Qt::white);
     return tile;
 }
 
@@ -41,19 +57,9 @@ QPixmap ShortcutIcon::missing(const QString &name, int size)
     QPixmap tile(size, size);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 5.0, size / 5.0);
-    painter.fillPath(shape, QColor(0x30, 0x30, 0x30, 200));
-    painter.setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 1, Qt::DashLine));
-    painter.drawPath(shape);
+    paintLetterTile(painter, name, size, QColor(0x30, 0x30, 0x30, 200), QColor(0xc0, 0xc0, 0xc0),
+                    QColor(0xb0, 0xb0, 0xb0));
     QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(size / 2);
-    painter.setFont(font);
-    painter.setPen(QColor(0xb0, 0xb0, 0xb0));
-    const QString letter = name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed().left(1).toUpper();
-    painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, letter);
     // The badge says the application is away.
     const int badge = size * 2 / 5;
     const QRectF corner(size - badge - 1, 1, badge, badge);
