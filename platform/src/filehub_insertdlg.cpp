@@ -1,4 +1,5 @@
 #include "filehub_insertdlg.h"
+#include "imagefile.h"
 #include "vyndevice.h"
 #include "zapplication.h"
 #include "zdialogscript.h"
@@ -29,7 +30,8 @@ QString withoutSlash(const QString &path)
 bool isPicture(const QString &hostPath)
 {
     // A file that only starts like a picture has no size in its header: it is not offered.
-    QImageReader reader(hostPath);
+    QImageReader reader;
+    ImageFile::open(reader, hostPath);
     if (!reader.canRead())
         return false;
     const QSize size = reader.size();
@@ -38,7 +40,8 @@ bool isPicture(const QString &hostPath)
 
 QPixmap thumbnail(const QString &hostPath)
 {
-    QImageReader reader(hostPath);
+    QImageReader reader;
+    ImageFile::open(reader, hostPath);
     const QSize size = reader.size();
     if (size.isValid())
         reader.setScaledSize(size.scaled(thumbnailSize, thumbnailSize, Qt::KeepAspectRatio));

@@ -1,4 +1,5 @@
 #include "qwallpaper.h"
+#include "imagefile.h"
 #include "vyndevice.h"
 #include "zconfig.h"
 #include "zglobal.h"
@@ -52,7 +53,8 @@ void clearCache()
 
 QImage readImage(const QString &hostPath)
 {
-    QImageReader reader(hostPath);
+    QImageReader reader;
+    ImageFile::open(reader, hostPath);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > largestSide || size.height() > largestSide))
         return QImage();
@@ -160,7 +162,11 @@ bool usable(const QString &devicePath)
     if (!devicePath.startsWith(QLatin1Char('/')))
         return false;
     const QString hostPath = VynDevice::hostPath(devicePath);
-    return QFileInfo(hostPath).isFile() && QImageReader(hostPath).canRead();
+    if (!QFileInfo(hostPath).isFile())
+        return false;
+    QImageReader reader;
+    ImageFile::open(reader, hostPath);
+    return reader.canRead();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "res_icon_reader.h"
+#include "imagefile.h"
 #include "vyndevice.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ QPixmap RES_ICON_Reader::getIcon(const QString &fileName)
     const QString path = iconPath(fileName);
     if (path.isEmpty())
         return QPixmap();
-    QImageReader reader(VynDevice::hostPath(path));
+    QImageReader reader;
+    ImageFile::open(reader, VynDevice::hostPath(path));
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > largestSide || size.height() > largestSide))
         return QPixmap();

@@ -1,5 +1,6 @@
 #include "setup_theme.h"
 #include "am_global.h"
+#include "imagefile.h"
 #include "qcopchannel.h"
 #include "qwallpaper.h"
 #include "vynchannels.h"
@@ -70,7 +71,10 @@ int SETUP_THEME::applyElement(int element, const QString &path, int)
         return UnknownElement;
     // The picked file may have gone since it was listed; the stored wallpaper then stays.
     const QString hostPath = VynDevice::hostPath(path);
-    if (!path.startsWith(QLatin1Char('/')) || !QFileInfo(hostPath).isFile() || !QImageReader(hostPath).canRead()) {
+    QImageReader reader;
+    if (path.startsWith(QLatin1Char('/')) && QFileInfo(hostPath).isFile())
+        ImageFile::open(reader, hostPath);
+    if (!reader.canRead()) {
         qCWarning(zlog("platform")) << "theme: not an image, wallpaper unchanged:" << path;
         return NotAnImage;
     }

@@ -1,0 +1,18 @@
+#include "imagefile.h"
+
+#include <QFileInfo>
+
+void ImageFile::open(QImageReader &reader, const QString &hostPath)
+{
+    // Without a format given the reader tries the plugins even with detection off.
+    reader.setAutoDetectImageFormat(false);
+    reader.setFormat(QFileInfo(hostPath).suffix().toLower().toLatin1());
+    reader.setFileName(hostPath);
+    if (reader.canRead())
+        return;
+    reader.setAutoDetectImageFormat(true);
+    reader.setFormat(QByteArray());
+    // A new name drops the handler the first try found (or did not find).
+    reader.setFileName(QString());
+    reader.setFileName(hostPath);
+}
