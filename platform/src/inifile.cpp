@@ -2,7 +2,12 @@
 #include "vyndevice.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -170,11 +175,92 @@ QStringList IniFile::groups() const
     return result;
 }
 
+namespace {
+
+// What identifies one version of a file: any write, rename over it or change of its
+// attributes moves its change time, which nobody can set back.
+struct FileVersion
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified {};
+    timespec changed {};
+
+    explicit FileVersion(const struct stat &info)
+        : device(info.st_dev)
+        , inode(info.st_ino)
+        , size(info.st_size)
+        , modified(info.st_mtim)
+        , changed(info.st_ctim)
+    {
+    }
+    FileVersion() = default;
+
+    bool operator==(const FileVersion &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec
+               && changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+    }
+};
+
+// Settings and theme files are read again and again (a home-screen start opened the same few
+// files some thirty times); a file unchanged since its last reading is not read and parsed
+// again. File times have a coarse step, so a file written again within one step can keep its
+// times: only a reading of a file last changed well before that reading is kept.
+struct ReadCache
+{
+    struct Entry
+    {
+        FileVersion version;
+        IniFile content;
+    };
+    QMutex mutex;
+    QHash<QString, Entry> entries;
+};
+
+ReadCache &readCache()
+{
+    static ReadCache cache;
+    return cache;
+}
+
+const int settledSeconds = 2;
+
+bool settledBefore(const FileVersion &version, const timespec &readAt)
+{
+    return version.modified.tv_sec + settledSeconds < readAt.tv_sec
+           && version.changed.tv_sec + settledSeconds < readAt.tv_sec;
+}
+
+} // namespace
+
 IniFile readIniFile(const QString &hostPath)
 {
+    ReadCache &cache = readCache();
+    const QByteArray encoded = QFile::encodeName(hostPath);
+    struct stat info;
+    if (::stat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
+        QMutexLocker lock(&cache.mutex);
+        const auto it = cache.entries.constFind(hostPath);
+        if (it != cache.entries.cend() && it->version == FileVersion(info))
+            return it->content;
+    }
+
+    timespec readAt {};
+    clock_gettime(CLOCK_REALTIME, &readAt);
     QFile file(hostPath);
     if (!file.open(QIODevice::ReadOnly))
         return IniFile();
+    const bool versioned = ::fstat(file.handle(), &info) == 0 && S_ISREG(info.st_mode);
     // Settings files are small; anything far larger is not one of ours.
-    return IniFile::parse(VynDevice::readCapped(file, 4 * 1024 * 1024));
+    IniFile content = IniFile::parse(VynDevice::readCapped(file, 4 * 1024 * 1024));
+    const FileVersion version = versioned ? FileVersion(info) : FileVersion();
+    QMutexLocker lock(&cache.mutex);
+    if (versioned && settledBefore(version, readAt))
+        cache.entries.insert(hostPath, { version, content });
+    else
+        cache.entries.remove(hostPath);
+    return content;
 }

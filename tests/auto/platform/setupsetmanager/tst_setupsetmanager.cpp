@@ -25,6 +25,7 @@ private slots:
     void badFilesReadAsDefaults_data();
     void badFilesReadAsDefaults();
     void commitMergesOtherWriters();
+    void readsEveryRewrite();
     void commitKeepsWhatItCannotParse();
     void readOnlyManagerDoesNotWrite();
     void deviceRootMapping();
@@ -148,6 +149,41 @@ void tst_SetupSetManager::commitMergesOtherWriters()
     const ZConfig config(path, true);
     QCOMPARE(config.readEntry(QStringLiteral("G"), QStringLiteral("A")), QStringLiteral("1"));
     QCOMPARE(config.readEntry(QStringLiteral("G"), QStringLiteral("B")), QStringLiteral("2"));
+}
+
+void tst_SetupSetManager::readsEveryRewrite()
+{
+    // Readings are kept only for files that have not changed for a while, so a file rewritten in
+    // place with the same size, possibly within one step of the file clock, is read afresh; and
+    // a kept reading is dropped by a rewrite, whose change time nobody can set back.
+    const QString path = QStringLiteral("/setup/reread.cfg");
+    auto rewrite = [this, &path](const QByteArray &value) {
+        QFile file(m_device->hostPath(path));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QVERIFY(file.resize(0));
+        QCOMPARE(file.write("[G]\nK=" + value + "\n"), qint64(7 + value.size()));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    };
+    auto read = [&path] { return ZConfig(path, true).readEntry(QStringLiteral("G"), QStringLiteral("K")); };
+
+    QVERIFY(m_device->writeFile(path, "[G]\nK=aaaa\n"));
+    QCOMPARE(read(), QStringLiteral("aaaa"));
+    rewrite("bbbb");
+    QCOMPARE(read(), QStringLiteral("bbbb"));
+
+    // Settled: this reading is kept, and the next rewrite still shows.
+    QTest::qWait(3100);
+    QCOMPARE(read(), QStringLiteral("bbbb"));
+    QCOMPARE(read(), QStringLiteral("bbbb"));
+    rewrite("cccc");
+    QCOMPARE(read(), QStringLiteral("cccc"));
+    SETUP_SET_Manager writer(path);
+    writer.setSettingInfo(QStringLiteral("G"), QStringLiteral("K"), QStringLiteral("dddd"));
+    QVERIFY(writer.commit());
+    QCOMPARE(read(), QStringLiteral("dddd"));
+    QVERIFY(QFile::remove(m_device->hostPath(path)));
+    QCOMPARE(read(), QString());
 }
 
 void tst_SetupSetManager::commitKeepsWhatItCannotParse()
