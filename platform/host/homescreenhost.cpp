@@ -84,6 +84,7 @@ HomeScreenHost::HomeScreenHost(const Options &options, QWidget *parent)
     setObjectName(QStringLiteral("homescreen"));
     setWindowTitle(QStringLiteral("Home screen"));
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(ZGlobal::getScreenR().size());
 
     m_softKeys = new ZSoftKey("CST_2", this, "softkeys");
@@ -822,12 +823,16 @@ void HomeScreenHost::frameworkMessage(const QCString &message, const QByteArray 
 
 void HomeScreenHost::paintEvent(QPaintEvent *)
 {
+    // Every pixel is painted here (the widget is marked opaque): nothing is erased first, and a
+    // grab of the screen is an opaque picture.
     QPainter painter(this);
     const QPixmap wallpaper = QWallpaper::wallpaper();
-    if (wallpaper.isNull())
+    if (wallpaper.isNull() || wallpaper.hasAlphaChannel() || !QRect(QPoint(0, 0), wallpaper.size()).contains(rect()))
         painter.fillRect(rect(), ZGlobal::backgroundColor());
-    else
-        painter.drawPixmap(0, 0, wallpaper);
+    if (!wallpaper.isNull()) {
+        for (int y = 0; y < wallpaper.height(); y += 24)
+            painter.drawPixmap(QPoint(0, y), wallpaper, QRect(0, y, wallpaper.width(), 24));
+    }
 }
 
 void HomeScreenHost::keyPressEvent(QKeyEvent *event)
