@@ -223,6 +223,9 @@ void tst_SkinServices::icons_data()
     QTest::newRow("empty") << "" << QString();
     QTest::newRow("leaving the folder") << "../icons/star.png" << QString();
     QTest::newRow("not a picture") << "broken.g" << "/usr/SYSqtapp/icons/broken.g";
+    // Read by their content when their names tell the wrong format or none.
+    QTest::newRow("misnamed picture") << "/pictures/photo.jpg" << "/pictures/photo.jpg";
+    QTest::newRow("picture without a format") << "/pictures/photo.g" << "/pictures/photo.g";
 }
 
 void tst_SkinServices::icons()
@@ -233,11 +236,15 @@ void tst_SkinServices::icons()
     QVERIFY(m_device->writeFile(QStringLiteral("/usr/SYSqtapp/icons/star.png"), png(QSize(34, 34), Qt::yellow)));
     QVERIFY(m_device->writeFile(QStringLiteral("/pictures/own.png"), png(QSize(10, 10), Qt::green)));
     QVERIFY(m_device->writeFile(QStringLiteral("/usr/SYSqtapp/icons/broken.g"), "garbage"));
+    QVERIFY(m_device->writeFile(QStringLiteral("/pictures/photo.jpg"), png(QSize(12, 12), Qt::blue)));
+    QVERIFY(m_device->writeFile(QStringLiteral("/pictures/photo.g"), png(QSize(12, 12), Qt::blue)));
 
     QCOMPARE(RES_ICON_Reader::iconPath(name), path);
     const QPixmap icon = RES_ICON_Reader::getIcon(name);
     const bool readable = !path.isEmpty() && !path.endsWith(QLatin1String("broken.g"));
     QCOMPARE(icon.isNull(), !readable);
+    if (path.startsWith(QLatin1String("/pictures/photo")))
+        QCOMPARE(icon.toImage().pixelColor(6, 6), QColor(Qt::blue));
 }
 
 void tst_SkinServices::screenAreas_data()
