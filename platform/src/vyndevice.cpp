@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -117,21 +118,27 @@ bool sameContent(const QString &a, const QString &b)
 const char manifestFile[] = "/tmp/vyn_image.lst";
 
 // Size and modification time to the nanosecond, of both files; empty when either is missing.
-// (stat itself: QFileInfo's times come as local times, converted through the zone each time.)
-QString stamp(const QString &source, const QString &target)
+// (stat itself: QFileInfo's times come as local times, converted through the zone each time; and
+// printed in one go, since every program's start stamps each file of the image.)
+QString stamp(const QByteArray &source, const struct stat &targetStat)
 {
     struct stat sourceStat;
-    struct stat targetStat;
-    if (::stat(QFile::encodeName(source).constData(), &sourceStat) != 0
-        || ::stat(QFile::encodeName(target).constData(), &targetStat) != 0)
+    if (::stat(source.constData(), &sourceStat) != 0)
         return QString();
-    return QStringLiteral("%1 %2.%3 %4 %5.%6")
-            .arg(qint64(sourceStat.st_size))
-            .arg(qint64(sourceStat.st_mtim.tv_sec))
-            .arg(qint64(sourceStat.st_mtim.tv_nsec))
-            .arg(qint64(targetStat.st_size))
-            .arg(qint64(targetStat.st_mtim.tv_sec))
-            .arg(qint64(targetStat.st_mtim.tv_nsec));
+    char text[128];
+    std::snprintf(text, sizeof text, "%lld %lld.%lld %lld %lld.%lld", qlonglong(sourceStat.st_size),
+                  qlonglong(sourceStat.st_mtim.tv_sec), qlonglong(sourceStat.st_mtim.tv_nsec),
+                  qlonglong(targetStat.st_size), qlonglong(targetStat.st_mtim.tv_sec),
+                  qlonglong(targetStat.st_mtim.tv_nsec));
+    return QString::fromLatin1(text);
+}
+
+QString stamp(const QString &source, const QString &target)
+{
+    struct stat targetStat;
+    if (::stat(QFile::encodeName(target).constData(), &targetStat) != 0)
+        return QString();
+    return stamp(QFile::encodeName(source), targetStat);
 }
 
 QHash<QString, QString> readManifest(const QString &path)
@@ -175,6 +182,7 @@ bool VynDevice::installImage(const QString &imageFolders)
     const QString manifestPath = hostPath(QString::fromLatin1(manifestFile));
     const QHash<QString, QString> known = readManifest(manifestPath);
     QHash<QString, QString> found;
+    const QString rootPath = root();
     for (const QString &source : sources) {
         const QDir sourceDir(source);
         if (!sourceDir.exists()) {
@@ -185,14 +193,14 @@ bool VynDevice::installImage(const QString &imageFolders)
         while (it.hasNext()) {
             const QString file = it.next();
             const QString relative = sourceDir.relativeFilePath(file);
-            const QString target = root() + QLatin1Char('/') + relative;
-            const QFileInfo targetInfo(target);
-            if (targetInfo.exists()) {
+            const QString target = rootPath + QLatin1Char('/') + relative;
+            struct stat targetStat;
+            if (::stat(QFile::encodeName(target).constData(), &targetStat) == 0) {
                 // Settings and user files stay; the system part ("/usr") follows the image, so a
                 // newer build's texts and city data reach a root made by an older one.
                 if (!relative.startsWith(QLatin1String("usr/")))
                     continue;
-                const QString now = stamp(file, target);
+                const QString now = stamp(QFile::encodeName(file), targetStat);
                 if ((!now.isEmpty() && known.value(target) == now) || sameContent(file, target)) {
                     found.insert(target, now);
                     continue;
