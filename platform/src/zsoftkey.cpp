@@ -6,6 +6,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -14,10 +15,51 @@ bool validKey(int key)
     return key == ZSoftKey::Left || key == ZSoftKey::Right;
 }
 
-const char buttonStyle[] =
-        "QPushButton { color: white; background: transparent; border: none;"
-        " font-weight: bold; padding: 0px 10px; }"
-        "QPushButton:pressed { background: rgba(255, 255, 255, 40); border-radius: 4px; }";
+// A label over a hardware key: white bold text on the bar, a light patch while pressed. Painted
+// here rather than by a style sheet, whose style object and rule matching were the largest part
+// of a program's soft-key bar at its start.
+class SoftKeyButton : public QPushButton
+{
+public:
+    explicit SoftKeyButton(QWidget *parent)
+        : QPushButton(parent)
+    {
+        QFont bold;
+        bold.setWeight(QFont::Bold);
+        setFont(bold);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QSize text = fontMetrics().size(Qt::TextShowMnemonic, QPushButton::text().isEmpty()
+                                                                            ? QStringLiteral("XXXX")
+                                                                            : QPushButton::text());
+        return QSize(text.width() + 2 * padding, text.height());
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (isDown()) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(255, 255, 255, 40));
+            painter.drawRoundedRect(QRectF(rect()), 4, 4);
+            painter.restore();
+        }
+        int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
+            flags |= Qt::TextHideMnemonic;
+        painter.setPen(Qt::white);
+        painter.drawText(rect().adjusted(padding, 0, -padding, 0), flags, text());
+    }
+
+private:
+    static constexpr int padding = 10;
+};
 
 } // namespace
 
@@ -36,9 +78,8 @@ ZSoftKey::ZSoftKey(const char *style, QWidget *parent, const char *name)
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(8);
     for (int key = Left; key <= Right; ++key) {
-        auto *button = new QPushButton(this);
+        auto *button = new SoftKeyButton(this);
         button->setObjectName(key == Left ? QStringLiteral("leftSoftKey") : QStringLiteral("rightSoftKey"));
-        button->setStyleSheet(QLatin1String(buttonStyle));
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
         connect(button, &QPushButton::clicked, this, [this, key] { click(key); });
