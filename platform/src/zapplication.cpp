@@ -19,7 +19,10 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <thread>
 #include <vector>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -71,10 +74,35 @@ void typeKey(const QString &name)
     QApplication::sendEvent(target, &release);
 }
 
+// The font configuration is the largest single cost of a program's first text (fontconfig parses
+// some fifty files of rules) and needs nothing from the program: it is loaded on the second core
+// while the program starts. Qt asks fontconfig for the same configuration later and finds it
+// loaded; should Qt ask first, both load it and one copy is dropped. Reached through the
+// library Qt's font support has already loaded, so a build without it just skips this.
+int &startFontConfiguration(int &argc)
+{
+    struct Loader
+    {
+        std::thread thread;
+        // A program that ends at once (a usage message) waits for it rather than pull the
+        // library from under it.
+        ~Loader()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    };
+    static Loader loader;
+    using Init = int (*)();
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")); init && !loader.thread.joinable())
+        loader.thread = std::thread(init);
+    return argc;
+}
+
 } // namespace
 
 ZApplication::ZApplication(int &argc, char **argv, int type)
-    : QApplication(argc, argv)
+    : QApplication(startFontConfiguration(argc), argv)
     , m_type(type)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
