@@ -829,10 +829,8 @@ void HomeScreenHost::paintEvent(QPaintEvent *)
     const QPixmap wallpaper = QWallpaper::wallpaper();
     if (wallpaper.isNull() || wallpaper.hasAlphaChannel() || !QRect(QPoint(0, 0), wallpaper.size()).contains(rect()))
         painter.fillRect(rect(), ZGlobal::backgroundColor());
-    if (!wallpaper.isNull()) {
-        for (int y = 0; y < wallpaper.height(); y += 24)
-            painter.drawPixmap(QPoint(0, y), wallpaper, QRect(0, y, wallpaper.width(), 24));
-    }
+    if (!wallpaper.isNull())
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, wallpaper.rect());
 }
 
 void HomeScreenHost::keyPressEvent(QKeyEvent *event)

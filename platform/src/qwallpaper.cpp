@@ -171,6 +171,17 @@ bool usable(const QString &devicePath)
 
 } // namespace
 
+void QWallpaper::draw(QPainter &painter, const QPoint &at, const QPixmap &wallpaper, const QRect &part)
+{
+    // Small enough bands (9600 pixels at the screen's width) are copied at once.
+    const int band = 30;
+    const QRect source = part & wallpaper.rect();
+    for (int y = source.top(); y <= source.bottom(); y += band) {
+        const QRect piece(source.left(), y, source.width(), qMin(band, source.bottom() + 1 - y));
+        painter.drawPixmap(at + (piece.topLeft() - part.topLeft()), wallpaper, piece);
+    }
+}
+
 QString QWallpaper::wallpaperPath()
 {
     const QString configured = configuredPath();

@@ -25,18 +25,22 @@ void AzaanPainter::layoutRows(QWidget *container, const AzaanRowModel &model, ZM
     }
 }
 
-void AzaanPainter::paint(QPixmap &buffer, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
+void AzaanPainter::showRows(const AzaanRowModel &model, ZMarqueeText *rows)
+{
+    for (int row = 0; row < AzaanRowModel::RowCount; ++row)
+        rows[row].setVisible(model.isVisible(row));
+}
+
+void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
                          const AzaanTheme::Theme &theme)
 {
-    QPainter painter(&buffer);
-
     // The idle screen's wallpaper is screen-sized at the top-level window's origin.
     const QPixmap wallpaper = QWallpaper::wallpaper();
     if (wallpaper.isNull()) {
-        painter.fillRect(buffer.rect(), ZGlobal::backgroundColor());
+        painter.fillRect(container->rect(), ZGlobal::backgroundColor());
     } else {
         const QPoint origin = container->mapTo(container->window(), QPoint(0, 0));
-        painter.drawPixmap(QPoint(0, 0), wallpaper, QRect(origin, buffer.size()));
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, QRect(origin, container->size()));
     }
 
     const int height = container->height();
@@ -62,7 +66,6 @@ void AzaanPainter::paint(QPixmap &buffer, QWidget *container, const AzaanRowMode
     const QPen textPen(QColor(QRgb(theme.fontInfo.color)), 0, Qt::SolidLine);
     y = height - 1;
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
-        rows[row].setVisible(model.isVisible(row));
         if (!model.isVisible(row))
             continue;
         y -= pitch;

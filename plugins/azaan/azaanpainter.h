@@ -4,7 +4,7 @@
 #include "azaantheme.h"
 
 class AzaanRowModel;
-class QPixmap;
+class QPainter;
 class QWidget;
 class ZMarqueeText;
 
@@ -14,9 +14,12 @@ namespace AzaanPainter {
 // no space.
 void layoutRows(QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows, const AzaanTheme::Theme &theme);
 
-// Composes the panel in buffer: the wallpaper under the container, the half-tone band of the
-// highlighted row, the rows and their separator lines.
-void paint(QPixmap &buffer, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
+// Shows the rows the model shows and hides the others (the text dump follows at once).
+void showRows(const AzaanRowModel &model, ZMarqueeText *rows);
+
+// Paints the whole container: the wallpaper under it, the half-tone band of the highlighted
+// row, the rows and their separator lines.
+void paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
            const AzaanTheme::Theme &theme);
 
 } // namespace AzaanPainter

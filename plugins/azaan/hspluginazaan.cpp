@@ -116,12 +116,11 @@ void HSPluginAzaan::activate()
 
     for (ZMarqueeText &row : rows)
         row.setParent(widget);
-    // The buffer covers the whole container, so nothing needs to be erased first.
+    // The panel paints the whole container, so nothing needs to be erased first.
     widget->setAutoFillBackground(false);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
     widget->installEventFilter(this);
-    buffer = QPixmap(widget->size());
 
     for (ZMarqueeText &row : rows)
         row.start(ZMarqueeText::ReadableStep, ZMarqueeText::ReadableInterval, 1000, 1000, true);
@@ -169,7 +168,7 @@ void HSPluginAzaan::activate()
     updatePrayerRow();
     updateEventRow();
     layoutRows();
-    paintBuffer();
+    showRows();
     updateContainer();
 }
 
@@ -201,7 +200,7 @@ int HSPluginAzaan::keyEvent(int &phase, int key)
     case HSKeyUp:
     case HSKeyDown:
         model.moveSelection(key == HSKeyUp ? -1 : 1);
-        paintBuffer();
+        showRows();
         updateContainer();
         return 0;
     case HSKeyLeft:
@@ -217,8 +216,7 @@ QRect HSPluginAzaan::geometry(const QRect &)
     theme = AzaanTheme::read();
     const QRect rect = AzaanTheme::panelGeometry(theme, ZHeader::headerSize(ZHeader::Standard).height());
     if (!beforeActivation) {
-        buffer = QPixmap(rect.size());
-        paintBuffer();
+        showRows();
         updateContainer();
     }
     return rect;
@@ -263,9 +261,9 @@ bool HSPluginAzaan::eventFilter(QObject *watched, QEvent *event)
     }
     if (!widget || watched != widget || event->type() != QEvent::Paint)
         return QObject::eventFilter(watched, event);
-    paintBuffer();
+    showRows();
     QPainter painter(widget);
-    painter.drawPixmap(0, 0, buffer);
+    AzaanPainter::paint(painter, widget, model, rows, theme);
     return true;
 }
 
@@ -281,7 +279,7 @@ void HSPluginAzaan::slotWallPaperChanged(const QCString &message, const QByteArr
 void HSPluginAzaan::slotUpdateMsg()
 {
     updateMessageRow();
-    paintBuffer();
+    showRows();
     updateContainer();
 }
 
@@ -290,7 +288,7 @@ void HSPluginAzaan::slotUpdateCalEvent(const QCString &, const QByteArray &)
     if (!model.isVisible(AzaanRowModel::CalendarRow))
         return;
     updateCalendarRow();
-    paintBuffer();
+    showRows();
     updateContainer();
 }
 
@@ -309,7 +307,7 @@ void HSPluginAzaan::slotUpdatePerMin()
             updateMessageRow();
             firstTick = false;
         }
-        paintBuffer();
+        showRows();
         updateContainer();
     }
     ZSystemClock::startMinuteTick(minuteTimer);
@@ -322,7 +320,7 @@ void HSPluginAzaan::slotDateSetChange(const QCString &message, const QByteArray 
     updatePrayerRow();
     updateEventRow();
     updateCalendarRow();
-    paintBuffer();
+    showRows();
     updateContainer();
 }
 
@@ -431,12 +429,9 @@ void HSPluginAzaan::layoutRows()
         AzaanPainter::layoutRows(widget, model, rows, theme);
 }
 
-void HSPluginAzaan::paintBuffer()
+void HSPluginAzaan::showRows()
 {
-    QWidget *widget = container();
-    if (!widget || buffer.isNull())
-        return;
-    AzaanPainter::paint(buffer, widget, model, rows, theme);
+    AzaanPainter::showRows(model, rows);
 }
 
 void HSPluginAzaan::updateContainer()
@@ -453,7 +448,7 @@ void HSPluginAzaan::fullRefresh()
     updateCalendarRow();
     updateEventRow();
     layoutRows();
-    paintBuffer();
+    showRows();
     updateContainer();
 }
 

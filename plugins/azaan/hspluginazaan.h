@@ -63,7 +63,7 @@ private:
     void updateEventRow();
     void setRowText(int row, const QString &text);
     void layoutRows();
-    void paintBuffer();
+    void showRows();
     void updateContainer();
     void fullRefresh();
     void cleanUpAlarms();
@@ -71,7 +71,6 @@ private:
 
     HSPluginHost *site;
     QCopChannel *launcherChannel;
-    QPixmap buffer;
     AzaanTheme::Theme theme;
     PrayerTimeCalculator calculator;
     IslamicCalendar islamicCalendar;
