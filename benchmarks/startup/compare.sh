@@ -19,7 +19,7 @@ source "$here/homescreen-root.sh"
 homescreen_root "$build" "$work/root"
 
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
-# Wall time in ms from the clock, to the end of the process and to the saved frame (its file's
+# Wall time in µs from the clock, to the end of the process and to the saved frame (its file's
 # time), and peak resident memory in KiB from time(1). Usage: measure FRAME COMMAND...
 measure() {
     local frame=$1 start end saved
@@ -29,7 +29,7 @@ measure() {
     /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null 2>&1
     end=$(date +%s%N)
     saved=$(stat -c %.9Y "$frame" 2>/dev/null | tr -d .)
-    echo "$(( (end - start) / 1000000 )) $(( (${saved:-$start} - start) / 1000000 )) $(cat "$work/time")"
+    echo "$(( (end - start) / 1000 )) $(( (${saved:-$start} - start) / 1000 )) $(cat "$work/time")"
 }
 home_t=(); home_f=(); home_m=(); app_t=(); app_f=(); app_m=(); bare_t=(); bare_f=(); bare_m=()
 for ((i = 0; i < runs; i++)); do
@@ -52,10 +52,11 @@ at=$(printf '%s\n' "${app_t[@]}" | median); af=$(printf '%s\n' "${app_f[@]}" | m
 am=$(printf '%s\n' "${app_m[@]}" | median)
 bt=$(printf '%s\n' "${bare_t[@]}" | median); bf=$(printf '%s\n' "${bare_f[@]}" | median)
 bm=$(printf '%s\n' "${bare_m[@]}" | median)
+ms() { awk -v u="$1" 'BEGIN { printf "%.1f", u / 1000 }'; }
 echo "medians of $runs runs: whole process, to the saved frame, peak memory"
-echo "vyn-homescreen ${ht} ms  frame ${hf} ms  ${hm} KiB"
-echo "prayer_app     ${at} ms  frame ${af} ms  ${am} KiB"
-echo "bare_window    ${bt} ms  frame ${bf} ms  ${bm} KiB"
+echo "vyn-homescreen $(ms "$ht") ms  frame $(ms "$hf") ms  ${hm} KiB"
+echo "prayer_app     $(ms "$at") ms  frame $(ms "$af") ms  ${am} KiB"
+echo "bare_window    $(ms "$bt") ms  frame $(ms "$bf") ms  ${bm} KiB"
 awk -v a="$ht" -v b="$bt" -v f="$hf" -v g="$bf" -v c="$hm" -v d="$bm" \
     'BEGIN { printf "home ratio     %.2fx time  %.2fx to the frame  %.2fx memory\n", a / b, f / g, c / d }'
 awk -v a="$at" -v b="$bt" -v f="$af" -v g="$bf" -v c="$am" -v d="$bm" \
