@@ -104,7 +104,7 @@ int main(int argc, char **argv)
     settle();
     report("repaint, long line two (marquee)", 1000, [container] { container->repaint(); });
 
-    // The view's own part of a repaint: the buffer drawn, without the window system's.
+    // The view's own part of a repaint: the panel drawn into a picture, without the window system's.
     {
         const StatusTextTheme::Theme theme = StatusTextTheme::read();
         const StatusTextPainter::LineRects rects = StatusTextPainter::layoutLines(container->width(), 0, false, theme);
@@ -119,11 +119,13 @@ int main(int argc, char **argv)
         QPixmap buffer(container->size());
         const StatusTextPainter::Scene scene;
         report("draw into the buffer, short lines", 1000, [&] {
-            StatusTextPainter::paint(buffer, container, lineOne, lineTwo, scene, theme);
+            QPainter painter(&buffer);
+            StatusTextPainter::paint(painter, container, lineOne, lineTwo, scene, theme);
         });
         lineTwo.setText(QStringLiteral("Cell broadcast: heavy rain expected this evening across the northern districts"));
         report("draw into the buffer, long line two", 1000, [&] {
-            StatusTextPainter::paint(buffer, container, lineOne, lineTwo, scene, theme);
+            QPainter painter(&buffer);
+            StatusTextPainter::paint(painter, container, lineOne, lineTwo, scene, theme);
         });
     }
 

@@ -62,12 +62,11 @@ void HSPluginStatusText::activate()
 
     lineOneText.setParent(widget);
     lineTwoText.setParent(widget);
-    // The buffer covers the whole container, so nothing needs to be erased first.
+    // The panel paints the whole container, so nothing needs to be erased first.
     widget->setAutoFillBackground(false);
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
     widget->installEventFilter(this);
-    buffer = QPixmap(widget->size());
 
     for (ZMarqueeText *line : { &lineOneText, &lineTwoText })
         line->start(StatusTextTheme::scrollStep, StatusTextTheme::scrollInterval, StatusTextTheme::scrollStartDelay,
@@ -112,7 +111,6 @@ QRect HSPluginStatusText::geometry(const QRect &)
     const QRect rect = StatusTextTheme::panelGeometry(theme, header.height(), header.width(),
                                                       HomeScreenTheme::isRightToLeft());
     if (shownOnce) {
-        buffer = QPixmap(rect.size());
         layoutPending = true;
         updateContainer();
     }
@@ -158,9 +156,7 @@ bool HSPluginStatusText::eventFilter(QObject *watched, QEvent *event)
     }
     if (!widget || watched != widget || event->type() != QEvent::Paint)
         return QObject::eventFilter(watched, event);
-    paintBuffer();
-    QPainter painter(widget);
-    painter.drawPixmap(QRect(QPoint(0, 0), widget->size()), buffer, QRect(QPoint(0, 0), widget->size()));
+    paintPanel(widget);
     return true;
 }
 
@@ -236,18 +232,14 @@ void HSPluginStatusText::layoutLines()
     setLineTexts();
 }
 
-void HSPluginStatusText::paintBuffer()
+void HSPluginStatusText::paintPanel(QWidget *widget)
 {
-    QWidget *widget = container();
-    if (!widget || !shownOnce)
-        return;
-    if (buffer.size() != widget->size())
-        buffer = QPixmap(widget->size());
-    if (buffer.isNull())
+    if (!shownOnce)
         return;
     if (layoutPending)
         layoutLines();
-    StatusTextPainter::paint(buffer, widget, lineOneText, lineTwoText, scene, theme);
+    QPainter painter(widget);
+    StatusTextPainter::paint(painter, widget, lineOneText, lineTwoText, scene, theme);
 }
 
 void HSPluginStatusText::updateContainer()

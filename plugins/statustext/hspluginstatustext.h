@@ -16,8 +16,8 @@ class StatusTextInfoEngine;
 
 // Two lines of status text under the idle screen's header, with the operator logo or the SIM
 // toolkit icon beside them. The engine decides the texts; the view lays them out and paints
-// them into a buffer over the wallpaper. Changes only mark the view: it lays out and draws
-// once, when the container is painted, however many changes came in between.
+// them over the wallpaper. Changes only mark the view: it lays out and draws once, when the
+// container is painted, however many changes came in between.
 class HSPluginStatusText : public QObject, public HSPlugin
 {
     Q_OBJECT
@@ -51,14 +51,13 @@ private:
     void layoutLines();
     void setLineTexts();
     void fullRefresh();
-    void paintBuffer();
+    void paintPanel(QWidget *widget);
     void updateContainer();
     QWidget *container() const;
 
     HSPluginHost *site;
     StatusTextInfoEngine *engine;
     QCopChannel *launcherChannel;
-    QPixmap buffer;
     StatusTextTheme::Theme theme;
     ZMarqueeText lineOneText;
     ZMarqueeText lineTwoText;

@@ -36,16 +36,15 @@ QString StatusTextPainter::shownLineOne(const QString &lineOne, bool logoShown)
     return logoShown ? QString() : lineOne.mid(marker.size());
 }
 
-void StatusTextPainter::paint(QPixmap &buffer, QWidget *container, ZMarqueeText &lineOne, ZMarqueeText &lineTwo,
+void StatusTextPainter::paint(QPainter &painter, QWidget *container, ZMarqueeText &lineOne, ZMarqueeText &lineTwo,
                               const Scene &scene, const StatusTextTheme::Theme &theme)
 {
-    QPainter painter(&buffer);
     const QPixmap wallpaper = QWallpaper::wallpaper();
     if (wallpaper.isNull()) {
-        painter.fillRect(buffer.rect(), ZGlobal::backgroundColor());
+        painter.fillRect(container->rect(), ZGlobal::backgroundColor());
     } else {
         const QPoint origin = container->mapTo(container->window(), QPoint(0, 0));
-        painter.drawPixmap(QPoint(0, 0), wallpaper, QRect(origin, buffer.size()));
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, QRect(origin, container->size()));
     }
 
     const int width = container->width();

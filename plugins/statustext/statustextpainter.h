@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class QWidget;
 class ZMarqueeText;
 
@@ -33,8 +34,8 @@ struct Scene
     bool rightToLeft = false;
 };
 
-// Composes the panel in buffer: the wallpaper under the container, the icons, both lines.
-void paint(QPixmap &buffer, QWidget *container, ZMarqueeText &lineOne, ZMarqueeText &lineTwo,
+// Paints the whole container: the wallpaper under it, the icons, both lines.
+void paint(QPainter &painter, QWidget *container, ZMarqueeText &lineOne, ZMarqueeText &lineTwo,
            const Scene &scene, const StatusTextTheme::Theme &theme);
 
 } // namespace StatusTextPainter
