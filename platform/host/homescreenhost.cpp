@@ -827,7 +827,7 @@ void HomeScreenHost::paintEvent(QPaintEvent *)
     // grab of the screen is an opaque picture.
     QPainter painter(this);
     const QPixmap wallpaper = QWallpaper::wallpaper();
-    if (wallpaper.isNull() || wallpaper.hasAlphaChannel() || !QRect(QPoint(0, 0), wallpaper.size()).contains(rect()))
+    if (wallpaper.isNull() || wallpaper.hasAlphaChannel() || !wallpaper.rect().contains(rect()))
         painter.fillRect(rect(), ZGlobal::backgroundColor());
     if (!wallpaper.isNull())
         QWallpaper::draw(painter, QPoint(0, 0), wallpaper, wallpaper.rect());

@@ -12,7 +12,6 @@ void ImageFile::open(QImageReader &reader, const QString &hostPath)
         return;
     reader.setAutoDetectImageFormat(true);
     reader.setFormat(QByteArray());
-    // A new name drops the handler the first try found (or did not find).
-    reader.setFileName(QString());
+    // Setting the name again opens the file afresh, without the handler of the first try.
     reader.setFileName(hostPath);
 }

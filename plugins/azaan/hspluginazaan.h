@@ -12,7 +12,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QPixmap>
 
 class HSPluginHost;
 class MSGCTR_ENG_StatusApi;

@@ -9,7 +9,6 @@
 #include <zmarqueetext.h>
 
 #include <QObject>
-#include <QPixmap>
 
 class HSPluginHost;
 class StatusTextInfoEngine;
