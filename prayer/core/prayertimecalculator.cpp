@@ -1019,21 +1019,15 @@ double PrayerTimeCalculator::sinAltitudeAt(double hour)
            table.siderealCos[whole - base.hour + largestStep], siderealSin, siderealCos);
 
     SunSamples::Hours hours;
+    setDayTerms(hours);
     const double days = hour / 24;
     hours.first = hour;
     hours.count = 1;
-    hours.dayStart = dayStart;
     hours.days = &days;
     hours.anomalySin = &anomalySin;
     hours.anomalyCos = &anomalyCos;
     hours.longitudeSin = &longitudeSin;
     hours.longitudeCos = &longitudeCos;
-    hours.startSinM = startSinM;
-    hours.startCosM = startCosM;
-    hours.startSinL = startSinL;
-    hours.startCosL = startCosL;
-    hours.sinLatitude = sinLatitude;
-    hours.cosLatitude = cosLatitude;
     hours.split = lastHour + 1;
     hours.bases[0] = { base.hour, base.mjd, base.sine, base.cosine, &siderealSin, &siderealCos };
     hours.bases[1] = hours.bases[0];
@@ -1042,24 +1036,29 @@ double PrayerTimeCalculator::sinAltitudeAt(double hour)
     return std::isnan(result) ? sinAltitude(hour) : result;
 }
 
-void PrayerTimeCalculator::fillHours(int first, int last, double *out)
+void PrayerTimeCalculator::setDayTerms(SunSamples::Hours &hours) const
 {
-    if (!hourTermsReady)
-        prepareHourTerms();
-    const TurnTable &table = turns();
-    SunSamples::Hours hours;
     hours.dayStart = dayStart;
-    hours.days = table.days + (first - firstHour);
-    hours.anomalySin = table.anomalySin + (first - firstHour);
-    hours.anomalyCos = table.anomalyCos + (first - firstHour);
-    hours.longitudeSin = table.longitudeSin + (first - firstHour);
-    hours.longitudeCos = table.longitudeCos + (first - firstHour);
     hours.startSinM = startSinM;
     hours.startCosM = startCosM;
     hours.startSinL = startSinL;
     hours.startCosL = startCosL;
     hours.sinLatitude = sinLatitude;
     hours.cosLatitude = cosLatitude;
+}
+
+void PrayerTimeCalculator::fillHours(int first, int last, double *out)
+{
+    if (!hourTermsReady)
+        prepareHourTerms();
+    const TurnTable &table = turns();
+    SunSamples::Hours hours;
+    setDayTerms(hours);
+    hours.days = table.days + (first - firstHour);
+    hours.anomalySin = table.anomalySin + (first - firstHour);
+    hours.anomalyCos = table.anomalyCos + (first - firstHour);
+    hours.longitudeSin = table.longitudeSin + (first - firstHour);
+    hours.longitudeCos = table.longitudeCos + (first - firstHour);
     // At most two GMT days per run: the first hour's and the next.
     while (first <= last) {
         int segment = 0;

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QTimeZone>
 
+namespace SunSamples {
+struct Hours;
+}
+
 struct PrayerMethod;
 
 // How far Fajr and Ishaa may lie from sunrise and sunset, as a part of the night: a half, a
@@ -133,6 +137,8 @@ private:
     void fillHours(int first, int last, double *out);
     // The same at any hour within -6..30, its fraction of an hour turned by short series.
     double sinAltitudeAt(double hour);
+    // The day's own terms of a run of samples: its start, angles at the start and latitude.
+    void setDayTerms(SunSamples::Hours &hours) const;
     void prepareHourTerms();
     double sample(int hour);
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
