@@ -80,11 +80,12 @@ void ExternalClockPanel::message(const QCString &message, const QByteArray &)
 
 void ExternalClockPanel::refresh()
 {
+    // Armed before the time is read: the tick always follows the minute shown.
+    ZSystemClock::startMinuteTick(m_minuteTimer);
     const QTime now = ZSystemClock::currentDateTime().time();
     ZHeadless::setDumpText(this, QStringLiteral("External display: %1 %2")
                                          .arg(m_style == Analog ? QStringLiteral("analog") : QStringLiteral("digital"),
                                               UTIL_DateTime::timeToString(now)));
-    ZSystemClock::startMinuteTick(m_minuteTimer);
     update();
 }
 

@@ -114,14 +114,15 @@ void ZHeader::refresh()
     m_signal = noSignal ? 0 : qBound(0, phone.signal, maximumSignal);
     m_battery = qBound(0, phone.batteryLevel, maximumBattery);
     m_charging = phone.isCharging();
+    // Armed before the time is read, so the tick always follows the minute shown.
+    if (isVisible())
+        scheduleMinute();
     m_time = UTIL_DateTime::timeToString(ZSystemClock::currentDateTime().time(), 0);
     QStringList dump;
     if (!m_operatorName.isEmpty())
         dump << m_operatorName;
     ZHeadless::setDumpText(this, dump << m_time);
     update();
-    if (isVisible())
-        scheduleMinute();
 }
 
 void ZHeader::scheduleMinute()

@@ -294,6 +294,9 @@ void HSPluginAzaan::slotUpdateCalEvent(const QCString &, const QByteArray &)
 
 void HSPluginAzaan::slotUpdatePerMin()
 {
+    // Armed before the rows read the clock: rows that take long enough to end in the next minute
+    // still get that minute's tick.
+    ZSystemClock::startMinuteTick(minuteTimer);
     const QDate today = ZSystemClock::currentDateTime().date();
     if (today != tickDate) {
         // A new day: the event and calendar rows change with the date, not only the prayers.
@@ -310,7 +313,6 @@ void HSPluginAzaan::slotUpdatePerMin()
         showRows();
         updateContainer();
     }
-    ZSystemClock::startMinuteTick(minuteTimer);
 }
 
 void HSPluginAzaan::slotDateSetChange(const QCString &message, const QByteArray &)

@@ -102,9 +102,9 @@ void HSPluginClock::activate()
     if (widget) {
         widget->show();
         widget->raise();
-        widget->drawClock();
     }
     armMinuteTimer();
+    redraw();
 }
 
 void HSPluginClock::deactivate()
@@ -180,10 +180,12 @@ void HSPluginClock::suspend(bool on)
         return;
     }
     // Back from a suspend the last interval means nothing: the wall clock may have moved.
-    redraw();
     armMinuteTimer();
+    redraw();
 }
 
+// Armed before the time is read for drawing: a draw that ends in the next minute must not
+// push the tick a whole minute past the time it shows.
 void HSPluginClock::armMinuteTimer()
 {
     if (!minuteTimer)
@@ -200,16 +202,16 @@ void HSPluginClock::redraw()
 
 void HSPluginClock::slotStartMinTimer()
 {
-    redraw();
     armMinuteTimer();
+    redraw();
 }
 
 void HSPluginClock::slotTimeSetChange(const QCString &message, const QByteArray &)
 {
     if (message != VynMessage::TimeInfoChanged)
         return;
-    redraw();
     armMinuteTimer();
+    redraw();
 }
 
 void HSPluginClock::slotSysNotice(const QCString &message, const QByteArray &)

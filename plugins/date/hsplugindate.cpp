@@ -189,10 +189,11 @@ void HSPluginDate::suspend(bool on)
     }
     if (!minuteTimer)
         return;
-    redraw();
+    // Armed before the date is read, so a draw that crosses a minute is followed by a tick.
     if (!minuteTimer->isActive())
         ZSystemClock::startMinuteTick(minuteTimer);
     midnightCheck();
+    redraw();
 }
 
 bool HSPluginDate::eventFilter(QObject *watched, QEvent *event)
