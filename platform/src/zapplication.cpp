@@ -1,6 +1,7 @@
 #include "zapplication.h"
 #include "qcopchannel.h"
 #include "vynchannels.h"
+#include "vyndevice.h"
 #include "vynphonebackend.h"
 #include "zconfig.h"
 #include "zheadless.h"
@@ -9,6 +10,7 @@
 
 #include <QDataStream>
 #include <QEventLoop>
+#include <QFile>
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -23,6 +25,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
 
@@ -93,6 +96,14 @@ int &startFontConfiguration(int &argc)
         }
     };
     static Loader loader;
+    // The phone's own font configuration, when its device holds one and nobody chose another:
+    // the desktop's carries forty rule files for fonts the phone lacks, run for every new font
+    // size a program uses. On the phone itself this is the system's file anyway.
+    if (!qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+        const QByteArray path = QFile::encodeName(VynDevice::hostPath(QStringLiteral("/etc/fonts/fonts.conf")));
+        if (::access(path.constData(), R_OK) == 0)
+            qputenv("FONTCONFIG_FILE", path);
+    }
     using Init = int (*)();
     if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")); init && !loader.thread.joinable())
         loader.thread = std::thread(init);
