@@ -74,6 +74,7 @@ private:
     void updateDumpText();
     void tick();
     QString elided(const QString &ellipsis, int width) const;
+    int textWidth() const;
     int ticksFor(int milliseconds) const;
 
     QPointer<QWidget> m_parent;
@@ -83,6 +84,8 @@ private:
     QRect m_geometry;
     QFont m_font;
     QString m_text;
+    // The text's width in the font, measured when first asked: every paint and scroll step asks.
+    mutable int m_textWidth = -1;
     bool m_started = false;
     bool m_visible = true;
     int m_step = 1;

@@ -4,8 +4,11 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -13,6 +16,91 @@ const int fallbackInterval = 200;
 // A faster timer would only burn the battery: the eye cannot follow it on this screen.
 const int shortestInterval = 20;
 const int longestPause = 10 * 60 * 1000;
+
+// One line of text laid out once and drawn as QPainter::drawText(rect, flags, text) draws it
+// (one line, clipped to the rectangle when it does not fit): the outline draws the same text at
+// eight offsets, and shaping it for each was most of the cost of a paint.
+class OneLineText
+{
+public:
+    // Texts drawText changes first (tabs, breaks, length variants) or aligns by its leading
+    // spaces are left to drawText.
+    static bool handles(const QString &text, Qt::Alignment flags)
+    {
+        if (text.isEmpty() || !(flags & Qt::AlignAbsolute) || text.front().isSpace() || text.back().isSpace())
+            return false;
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u == '\t' || u == '\r' || u == '\n' || u == 0x9c || u == QChar::LineSeparator
+                || u == QChar::ParagraphSeparator)
+                return false;
+        }
+        return true;
+    }
+
+    OneLineText(QPainter *painter, const QString &text)
+        : m_layout(text, painter->font())
+    {
+        QTextOption option = m_layout.textOption();
+        option.setTextDirection(painter->layoutDirection());
+        option.setAlignment(Qt::AlignLeft);
+        m_layout.setTextOption(option);
+        m_layout.setCacheEnabled(true);
+        m_layout.beginLayout();
+        QTextLine line = m_layout.createLine();
+        if (line.isValid()) {
+            line.setLineWidth(0x01000000);
+            line.setPosition(QPointF(0, 0));
+            m_height = line.height();
+            m_width = line.naturalTextWidth();
+        }
+        m_layout.endLayout();
+    }
+
+    void draw(QPainter *painter, const QRectF &r, Qt::Alignment flags) const
+    {
+        if (m_layout.lineCount() != 1)
+            return;
+        const QTransform transform = painter->transform();
+        const bool roundable = transform.type() <= QTransform::TxScale;
+        qreal yoff = 0;
+        qreal xoff = 0;
+        if (flags & Qt::AlignBottom) {
+            yoff = r.height() - m_height;
+        } else if (flags & Qt::AlignVCenter) {
+            yoff = (r.height() - m_height) / 2;
+            if (roundable && transform.m22() != 0)
+                yoff = -qRound(-yoff * transform.m22()) / transform.m22();
+        }
+        if (flags & Qt::AlignRight) {
+            xoff = r.width() - m_width;
+        } else if (flags & Qt::AlignHCenter) {
+            xoff = (r.width() - m_width) / 2;
+            if (roundable && transform.m11() != 0)
+                xoff = qRound(xoff * transform.m11()) / transform.m11();
+        }
+        const bool clip = !r.contains(QRectF(r.x() + xoff, r.y() + yoff, m_width, m_height));
+        if (clip) {
+            painter->save();
+            painter->setClipRect(r, Qt::IntersectClip);
+        }
+        const QTextLine line = m_layout.lineAt(0);
+        const qreal advance = line.horizontalAdvance();
+        xoff = 0;
+        if (flags & Qt::AlignRight)
+            xoff = r.width() - advance;
+        else if (flags & Qt::AlignHCenter)
+            xoff = (r.width() - advance) / 2;
+        line.draw(painter, QPointF(r.x() + xoff, r.y() + yoff));
+        if (clip)
+            painter->restore();
+    }
+
+private:
+    QTextLayout m_layout;
+    qreal m_width = 0;
+    qreal m_height = 0;
+};
 
 } // namespace
 
@@ -69,6 +157,7 @@ void ZMarqueeText::setFont(const QFont &font)
     if (m_font == font)
         return;
     m_font = font;
+    m_textWidth = -1;
     restartScrolling();
 }
 
@@ -83,6 +172,7 @@ void ZMarqueeText::setText(const QString &text)
     if (m_text == text)
         return;
     m_text = text;
+    m_textWidth = -1;
     updateDumpText();
     restartScrolling();
 }
@@ -145,8 +235,14 @@ int ZMarqueeText::maximumOffset() const
 {
     if (m_geometry.width() <= 0)
         return 0;
-    const int width = QFontMetrics(m_font).horizontalAdvance(m_text);
-    return qMax(0, width - m_geometry.width());
+    return qMax(0, textWidth() - m_geometry.width());
+}
+
+int ZMarqueeText::textWidth() const
+{
+    if (m_textWidth < 0)
+        m_textWidth = QFontMetrics(m_font).horizontalAdvance(m_text);
+    return m_textWidth;
 }
 
 bool ZMarqueeText::fits() const
@@ -206,7 +302,7 @@ void ZMarqueeText::paint(QPainter *painter, int alignment, const QString &ellips
         if (m_started && m_offset > 0) {
             // Scrolling: the whole text, cut by the clip. A left-to-right text starts at the
             // left and moves left; a right-to-left one starts at the right and moves right.
-            const int width = QFontMetrics(m_font).horizontalAdvance(m_text);
+            const int width = textWidth();
             const int x = m_text.isRightToLeft() ? m_geometry.x() + m_geometry.width() - width + m_offset
                                                  : m_geometry.x() - m_offset;
             textRect = QRect(x, m_geometry.y(), width, m_geometry.height());
@@ -216,6 +312,15 @@ void ZMarqueeText::paint(QPainter *painter, int alignment, const QString &ellips
         }
     }
     const int textFlags = int(flags) | Qt::TextSingleLine;
+    std::optional<OneLineText> laidOut;
+    if (OneLineText::handles(shown, flags))
+        laidOut.emplace(painter, shown);
+    const auto drawAt = [&](const QRect &rect) {
+        if (laidOut)
+            laidOut->draw(painter, rect, flags);
+        else
+            painter->drawText(rect, textFlags, shown);
+    };
 
     if (outline && outlineWidth > 0) {
         const QPen pen = painter->pen();
@@ -224,12 +329,12 @@ void ZMarqueeText::paint(QPainter *painter, int alignment, const QString &ellips
         for (int dx = -width; dx <= width; ++dx) {
             for (int dy = -width; dy <= width; ++dy) {
                 if (dx || dy)
-                    painter->drawText(textRect.translated(dx, dy), textFlags, shown);
+                    drawAt(textRect.translated(dx, dy));
             }
         }
         painter->setPen(pen);
     }
-    painter->drawText(textRect, textFlags, shown);
+    drawAt(textRect);
     painter->restore();
 }
 
@@ -305,7 +410,7 @@ void ZMarqueeText::tick()
 QString ZMarqueeText::elided(const QString &ellipsis, int width) const
 {
     const QFontMetrics metrics(m_font);
-    if (metrics.horizontalAdvance(m_text) <= width)
+    if (textWidth() <= width)
         return m_text;
     if (metrics.horizontalAdvance(ellipsis) > width)
         return QString();

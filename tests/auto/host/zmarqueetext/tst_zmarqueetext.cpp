@@ -78,6 +78,8 @@ private slots:
     void sameTextKeepsScrolling();
     void paintsInsideItsRectangle_data();
     void paintsInsideItsRectangle();
+    void drawsLikeDrawText_data();
+    void drawsLikeDrawText();
     void scrolledTextMoves();
     void scrollsTheWayItReads_data();
     void scrollsTheWayItReads();
@@ -258,6 +260,95 @@ void tst_ZMarqueeText::paintsInsideItsRectangle()
     }
     QVERIFY(sawWhite);
     QCOMPARE(sawBlack, outline);
+}
+
+void tst_ZMarqueeText::drawsLikeDrawText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("outlineWidth");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QPoint>("origin");   // the painter's translation, as in a child widget
+
+    const QString arabic = QString::fromUtf8("الفجر ٠٤:١٢");
+    const QString mixed = QString::fromUtf8("Fajr الفجر 04:12");
+    const QRect row(20, 30, 201, 24);
+    QTest::newRow("left") << "Fajr 04:12" << 0x21 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("right") << "Fajr 04:12" << 0x22 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("centre, odd width") << "Dhuhr 12:31" << 0x24 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("top") << "Asr 15:30" << 0x09 << row << 2 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("bottom right") << "Asr 15:30" << 0x12 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("no outline") << "Maghrib 19:12" << 0x21 << row << 0 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("lower than the font") << "Isha 20:40" << 0x21 << QRect(20, 30, 200, 11) << 1
+                                         << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("arabic, right") << arabic << 0x22 << row << 1 << int(Qt::RightToLeft) << QPoint();
+    QTest::newRow("arabic, left-to-right painter") << arabic << 0x22 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("mixed, centre") << mixed << 0x24 << row << 1 << int(Qt::RightToLeft) << QPoint();
+    QTest::newRow("translated painter") << "Fajr 04:12" << 0x24 << row << 1 << int(Qt::LeftToRight) << QPoint(3, 7);
+    // A scrolling text is drawn in a rectangle of its own width, which its exact width may pass.
+    const QFontMetrics metrics(testFont());
+    QTest::newRow("as wide as the text") << "Maghrib 19:12" << 0x21
+                                         << QRect(20, 30, metrics.horizontalAdvance(QStringLiteral("Maghrib 19:12")), 24)
+                                         << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("arabic, as wide as the text") << arabic << 0x21 << QRect(20, 30, metrics.horizontalAdvance(arabic), 24)
+                                                 << 1 << int(Qt::RightToLeft) << QPoint();
+    QTest::newRow("leading space") << " Sunrise 05:40" << 0x22 << row << 1 << int(Qt::LeftToRight) << QPoint();
+    QTest::newRow("tab inside") << "Sunrise\t05:40" << 0x21 << row << 1 << int(Qt::LeftToRight) << QPoint();
+}
+
+void tst_ZMarqueeText::drawsLikeDrawText()
+{
+    // The outline and the text come from one layout: pixel for pixel what nine drawText calls draw.
+    QFETCH(QString, text);
+    QFETCH(int, alignment);
+    QFETCH(QRect, rect);
+    QFETCH(int, outlineWidth);
+    QFETCH(int, direction);
+    QFETCH(QPoint, origin);
+
+    const auto canvas = [&] {
+        QImage image(320, 100, QImage::Format_RGB32);
+        image.fill(qRgb(40, 90, 160));
+        return image;
+    };
+    const auto prepare = [&](QPainter &painter) {
+        painter.translate(origin);
+        painter.setLayoutDirection(Qt::LayoutDirection(direction));
+        painter.setPen(Qt::white);
+    };
+
+    QImage drawn = canvas();
+    {
+        ZMarqueeText marquee;
+        marquee.setFont(testFont());
+        marquee.setGeometry(rect);
+        marquee.setText(text);
+        QVERIFY(marquee.fits());
+        QPainter painter(&drawn);
+        prepare(painter);
+        marquee.paint(&painter, alignment, QString(), nullptr, outlineWidth > 0, Qt::black, outlineWidth);
+    }
+
+    QImage expected = canvas();
+    {
+        QPainter painter(&expected);
+        prepare(painter);
+        painter.setClipRect(rect, Qt::IntersectClip);
+        painter.setFont(testFont());
+        const int flags = int(ZMarqueeText::toQtAlignment(alignment)) | Qt::TextSingleLine;
+        painter.setPen(Qt::black);
+        for (int dx = -outlineWidth; dx <= outlineWidth; ++dx) {
+            for (int dy = -outlineWidth; dy <= outlineWidth; ++dy) {
+                if (dx || dy)
+                    painter.drawText(rect.translated(dx, dy), flags, text);
+            }
+        }
+        painter.setPen(Qt::white);
+        painter.drawText(rect, flags, text);
+    }
+    QVERIFY(drawn != canvas());
+    QCOMPARE(drawn, expected);
 }
 
 void tst_ZMarqueeText::scrolledTextMoves()
