@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <tuple>
+
 namespace {
 
 const char *const positionNames[] = { "Left", "Right", "Up", "Down" };
@@ -128,8 +130,8 @@ void HSSCQuadStylePluginWidget::loadIcons()
             normalImages[i] = ShortcutIcon::missing(entry.name, ShortcutLayout::IconSize);
             continue;
         }
-        highlightedImages[i] = ShortcutIcon::load(entry.icon, ShortcutLayout::HighlightSize);
-        normalImages[i] = ShortcutIcon::load(entry.icon, ShortcutLayout::IconSize);
+        std::tie(highlightedImages[i], normalImages[i])
+                = ShortcutIcon::load(entry.icon, ShortcutLayout::HighlightSize, ShortcutLayout::IconSize);
         if (entry.appId.isEmpty())
             continue;
         // A missing icon or a file that is no image still leaves the key findable.

@@ -5,16 +5,31 @@
 #include <QPainter>
 #include <QPainterPath>
 
-QPixmap ShortcutIcon::load(const QString &icon, int size)
+namespace {
+
+QPixmap read(const QString &icon)
 {
-    if (icon.trimmed().isEmpty())
-        return QPixmap();
-    const QPixmap image = RES_ICON_Reader::getIcon(icon);
-    if (image.isNull())
-        return QPixmap();
-    if (image.size() == QSize(size, size))
+    return icon.trimmed().isEmpty() ? QPixmap() : RES_ICON_Reader::getIcon(icon);
+}
+
+QPixmap scaled(const QPixmap &image, int size)
+{
+    if (image.isNull() || image.size() == QSize(size, size))
         return image;
     return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+QPixmap ShortcutIcon::load(const QString &icon, int size)
+{
+    return scaled(read(icon), size);
+}
+
+std::pair<QPixmap, QPixmap> ShortcutIcon::load(const QString &icon, int size, int otherSize)
+{
+    const QPixmap image = read(icon);
+    return { scaled(image, size), scaled(image, otherSize) };
 }
 
 namespace {
