@@ -306,6 +306,9 @@ void ZApplication::finishHeadless()
     QWidget *window = headlessWindow(m_mainWidget);
     m_headlessResult = ZHeadless::save(window, ZHeadless::outputPrefix()) ? 0 : 1;
     m_headlessFinished = true;
+    // The program ends here: a paint already queued behind the saved frame would be thrown away.
+    if (window)
+        window->setUpdatesEnabled(false);
     exit(m_headlessResult);
 }
 
