@@ -19,6 +19,8 @@
 
 int main(int argc, char **argv)
 {
+    // The device image is checked while the application connects and loads its language.
+    VynDevice::startImageInstall();
     ZApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vyn-homescreen"));
 
@@ -49,7 +51,7 @@ int main(int argc, char **argv)
     ZLOG_Init("hsframework");
     // A fresh device root gets the shipped files (settings already there stay). The
     // translations may have arrived only now: the texts of the display language again.
-    VynDevice::installImage();
+    VynDevice::finishImageInstall();
     app.applyLanguage();
 
     const bool external = parser.isSet(externalOption);

@@ -23,6 +23,12 @@ public:
     // root, in order. Existing files are kept, except under "/usr", the read-only system part,
     // which is replaced where the image differs.
     static bool installImage(const QString &imageFolders = QString());
+    // installImage() of the default folders on a thread of its own, so that the check overlaps
+    // the program's own set-up. finishImageInstall() waits for it (or runs it, when none was
+    // started) and gives its result; it comes before any file of the image is read. A program
+    // that ends first (a usage message) waits for the thread.
+    static void startImageInstall();
+    static bool finishImageInstall();
     // $VYN_IMAGE_DIR; else the image installed beside the program; else the build's folders
     // (data/device, then what the build adds, such as compiled translations).
     static QStringList defaultImageFolders();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -218,6 +219,43 @@ bool VynDevice::installImage(const QString &imageFolders)
     if (found != known)
         writeManifest(manifestPath, found);
     return ok;
+}
+
+namespace {
+
+struct ImageCheck
+{
+    std::thread thread;
+    bool result = false;
+    ~ImageCheck()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+};
+
+ImageCheck &imageCheck()
+{
+    static ImageCheck check;
+    return check;
+}
+
+} // namespace
+
+void VynDevice::startImageInstall()
+{
+    ImageCheck &check = imageCheck();
+    if (!check.thread.joinable())
+        check.thread = std::thread([&check] { check.result = installImage(); });
+}
+
+bool VynDevice::finishImageInstall()
+{
+    ImageCheck &check = imageCheck();
+    if (!check.thread.joinable())
+        return installImage();
+    check.thread.join();
+    return check.result;
 }
 
 QByteArray VynDevice::readCapped(QFile &file, qint64 limit)

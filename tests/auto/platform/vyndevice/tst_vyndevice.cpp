@@ -13,6 +13,7 @@ class tst_VynDevice : public QObject
 
 private slots:
     void installImage();
+    void installImageOnAThread();
 };
 
 namespace {
@@ -74,6 +75,33 @@ void tst_VynDevice::installImage()
     QVERIFY(write(built.filePath("usr/SYSqtapp/translations/vyn_platform_ar.qm"), "platform"));
     QVERIFY(!VynDevice::installImage(shipped.filePath("nowhere") + QDir::listSeparator() + built.path()));
     QCOMPARE(read(root.filePath("usr/SYSqtapp/translations/vyn_platform_ar.qm")), QByteArray("platform"));
+}
+
+void tst_VynDevice::installImageOnAThread()
+{
+    QTemporaryDir shipped;
+    QTemporaryDir built;
+    QVERIFY(write(shipped.filePath("usr/SYSqtapp/homescreen/hssetting.xml"), "catalogue"));
+    QVERIFY(write(built.filePath("usr/SYSqtapp/translations/prayer_app_ar.qm"), "texts"));
+    qputenv("VYN_IMAGE_DIR", QFile::encodeName(shipped.path() + QDir::listSeparator() + built.path()));
+
+    // Started, then waited for: every file is there once the wait returns.
+    QTemporaryDir root;
+    VynDevice::setRoot(root.path());
+    VynDevice::startImageInstall();
+    QVERIFY(VynDevice::finishImageInstall());
+    QCOMPARE(read(root.filePath("usr/SYSqtapp/homescreen/hssetting.xml")), QByteArray("catalogue"));
+    QCOMPARE(read(root.filePath("usr/SYSqtapp/translations/prayer_app_ar.qm")), QByteArray("texts"));
+
+    // Waited for without a start: it runs there and then; a missing folder is still reported.
+    QTemporaryDir second;
+    VynDevice::setRoot(second.path());
+    qputenv("VYN_IMAGE_DIR", QFile::encodeName(shipped.filePath("nowhere") + QDir::listSeparator() + built.path()));
+    QVERIFY(!VynDevice::finishImageInstall());
+    QCOMPARE(read(second.filePath("usr/SYSqtapp/translations/prayer_app_ar.qm")), QByteArray("texts"));
+    VynDevice::startImageInstall();
+    QVERIFY(!VynDevice::finishImageInstall());
+    qunsetenv("VYN_IMAGE_DIR");
 }
 
 QTEST_GUILESS_MAIN(tst_VynDevice)
