@@ -138,9 +138,11 @@ int CAL_ENG_Manager::getEvents(const QDateTime &from, const QDateTime &to, QList
     if (!from.isValid() || !to.isValid() || from > to)
         return 1;
     QFile file(VynDevice::hostPath(calendarFile()));
-    if (!file.exists())
-        return 0;
+    // Opened first and only then asked whether it is there: QFile::exists() can miss a file
+    // that another program is replacing at that moment.
     if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(file.fileName()))
+            return 0;
         qCWarning(zlog("platform")) << "calendar: cannot read" << file.fileName() << file.errorString();
         return 2;
     }
@@ -214,11 +216,15 @@ int CAL_ENG_Manager::addEntry(const QString &subject, const QDateTime &start, co
         return 2;
     QByteArray content;
     QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly) || existing.size() > maximumCalendarSize)
+    // A calendar taken for missing would be written anew with this one event: only a file that
+    // cannot be opened and is not there counts as none.
+    if (existing.open(QIODevice::ReadOnly)) {
+        if (existing.size() > maximumCalendarSize)
             return 2;
         content = existing.readAll();
         existing.close();
+    } else if (QFileInfo::exists(path)) {
+        return 2;
     }
     if (content.trimmed().isEmpty())
         content = emptyCalendar;

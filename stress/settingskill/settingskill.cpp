@@ -16,6 +16,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -192,9 +193,10 @@ public:
 private:
     static bool parsesWhole(const QString &path, QByteArray *content, QStringList *faults)
     {
-        QFile file(path);
-        if (!file.exists())
+        // Not QFile::exists(): it can miss a file that a writer is replacing at that moment.
+        if (!QFileInfo::exists(path))
             return false;
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             faults->append(path + QStringLiteral(": unreadable"));
             return false;

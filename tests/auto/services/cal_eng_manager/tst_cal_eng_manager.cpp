@@ -1,15 +1,19 @@
 #include <cal_eng_manager.h>
 #include <qcopchannel.h>
 #include <vynchannels.h>
+#include <vyndevice.h>
 #include <zsystemclock.h>
 
 #include "testdevice.h"
 
 #include <QProcess>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -71,6 +75,7 @@ private slots:
     void hsaAlarmAnnouncedWhenDue();
     void addedEntriesReadBack();
     void entriesFromAnotherProcess();
+    void readWhileAnotherProcessReplacesIt();
     void addEntryRefusals_data();
     void addEntryRefusals();
 
@@ -317,6 +322,33 @@ void tst_CAL_ENG_Manager::entriesFromAnotherProcess()
     QCOMPARE(list.exitCode(), 0);
     QCOMPARE(list.readAllStandardOutput(), QByteArray("2024-06-01T10:00:00\t2024-06-01T11:00:00\tMeeting\n"
                                                       "2024-06-01T12:30:00\t2024-06-01T12:45:00\tPrayer\n"));
+}
+
+void tst_CAL_ENG_Manager::readWhileAnotherProcessReplacesIt()
+{
+    // Another program writes the calendar by replacing the file: a reading at that moment must
+    // still find it (QFile::exists() can miss it then).
+    CAL_ENG_Manager manager;
+    QCOMPARE(manager.addEntry("Meeting", at("2024-06-01T10:00:00"), at("2024-06-01T11:00:00")), 0);
+    const QString path = VynDevice::hostPath(CAL_ENG_Manager::calendarFile());
+    const QByteArray content = m_device->readFile(calendarFile);
+    std::atomic<bool> stop { false };
+    std::thread replacer([&] {
+        while (!stop) {
+            QSaveFile file(path);
+            if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size())
+                file.commit();
+        }
+    });
+    int missed = 0;
+    QList<CAL_ENG_Event> events;
+    for (int i = 0; i < 3000; ++i) {
+        if (manager.getEvents(at("2024-06-01T00:00:00"), at("2024-06-01T23:59:59"), events) != 0 || events.size() != 1)
+            ++missed;
+    }
+    stop = true;
+    replacer.join();
+    QCOMPARE(missed, 0);
 }
 
 void tst_CAL_ENG_Manager::addEntryRefusals_data()
