@@ -1,4 +1,5 @@
 #include "vyndevice.h"
+#include "startupthread.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -225,13 +225,8 @@ namespace {
 
 struct ImageCheck
 {
-    std::thread thread;
     bool result = false;
-    ~ImageCheck()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
+    StartupThread thread; // last: joined before the result goes
 };
 
 ImageCheck &imageCheck()
@@ -245,16 +240,15 @@ ImageCheck &imageCheck()
 void VynDevice::startImageInstall()
 {
     ImageCheck &check = imageCheck();
-    if (!check.thread.joinable())
-        check.thread = std::thread([&check] { check.result = installImage(); });
+    check.thread.start([&check] { check.result = installImage(); });
 }
 
 bool VynDevice::finishImageInstall()
 {
     ImageCheck &check = imageCheck();
-    if (!check.thread.joinable())
+    if (!check.thread.isStarted())
         return installImage();
-    check.thread.join();
+    check.thread.wait();
     return check.result;
 }
 

@@ -1,5 +1,6 @@
 #include "zapplication.h"
 #include "qcopchannel.h"
+#include "startupthread.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
 #include "vynphonebackend.h"
@@ -21,7 +22,6 @@
 #include <QWidget>
 
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 #include <dlfcn.h>
@@ -84,18 +84,7 @@ void typeKey(const QString &name)
 // library Qt's font support has already loaded, so a build without it just skips this.
 int &startFontConfiguration(int &argc)
 {
-    struct Loader
-    {
-        std::thread thread;
-        // A program that ends at once (a usage message) waits for it rather than pull the
-        // library from under it.
-        ~Loader()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    };
-    static Loader loader;
+    static StartupThread loader;
     // The phone's own font configuration, when its device holds one and nobody chose another:
     // the desktop's carries forty rule files for fonts the phone lacks, run for every new font
     // size a program uses. On the phone itself this is the system's file anyway.
@@ -105,8 +94,8 @@ int &startFontConfiguration(int &argc)
             qputenv("FONTCONFIG_FILE", path);
     }
     using Init = int (*)();
-    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")); init && !loader.thread.joinable())
-        loader.thread = std::thread(init);
+    if (auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+        loader.start(init);
     return argc;
 }
 
