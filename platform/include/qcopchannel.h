@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 using QCString = QByteArray;
 
@@ -21,6 +22,13 @@ public:
     static bool send(const QCString &channel, const QCString &message, const QByteArray &data);
     // True when messages travel between processes; false when they stay in this process.
     static bool isConnectedToBus();
+    // Waits until the bus has taken this process's listeners: a message another process sends
+    // afterwards reaches them. False when messages stay in this process.
+    static bool syncWithBus();
+    // The named session-bus connection the messages travel on. A tool that puts raw signals on
+    // the bus sends them there, so they keep their order with this process's own messages and
+    // its listeners pass over them as its own.
+    static QString busConnectionName();
 
 signals:
     // Payloads from other processes are untrusted: read them with a data stream and treat a

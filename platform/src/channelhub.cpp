@@ -19,6 +19,7 @@ namespace {
 const char busPath[] = "/vyn/channel";
 const char busInterface[] = "org.vyn.Channel";
 const char busSignal[] = "message";
+const char channelConnectionName[] = "vyn-channels";
 // Larger payloads are not ours; drop them rather than hold them.
 const int maximumPayload = 1024 * 1024;
 // Bus messages delivered before the event loop gets a turn again.
@@ -54,17 +55,21 @@ ChannelHub *ChannelHub::instance()
     return hub;
 }
 
+// A connection of its own, not the default one: Qt holds back what the default connection
+// receives until the event loop first runs, and then lets messages that arrive meanwhile
+// overtake the held ones, so two messages sent in a row at a program's start could be heard
+// the wrong way round.
 ChannelHub::ChannelHub()
+    : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(channelConnectionName)))
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected()) {
-        m_receiver = new ChannelBusReceiver(bus.baseService());
+    if (m_bus.isConnected()) {
+        m_receiver = new ChannelBusReceiver(m_bus.baseService());
         // The connection's interface object lives in the thread that reads the connection.
-        if (QDBusConnectionInterface *interface = bus.interface())
+        if (QDBusConnectionInterface *interface = m_bus.interface())
             m_receiver->moveToThread(interface->thread());
         connect(m_receiver, &ChannelBusReceiver::pending, this, &ChannelHub::deliverPending, Qt::QueuedConnection);
-        m_busConnected = bus.connect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
-                                     QString::fromLatin1(busSignal), m_receiver, SLOT(busMessage(QDBusMessage)));
+        m_busConnected = m_bus.connect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
+                                       QString::fromLatin1(busSignal), m_receiver, SLOT(busMessage(QDBusMessage)));
         if (!m_busConnected) {
             delete m_receiver;
             m_receiver = nullptr;
@@ -78,9 +83,8 @@ ChannelHub::~ChannelHub()
 {
     if (!m_receiver)
         return;
-    QDBusConnection::sessionBus().disconnect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
-                                             QString::fromLatin1(busSignal), m_receiver,
-                                             SLOT(busMessage(QDBusMessage)));
+    m_bus.disconnect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
+                     QString::fromLatin1(busSignal), m_receiver, SLOT(busMessage(QDBusMessage)));
     disconnect(m_receiver, nullptr, this, nullptr);
     // Unhooked, with nothing left to deliver to it: deleted from here, since the connection
     // hears of the end of its receivers in its own thread and would wait for itself there.
@@ -111,7 +115,19 @@ bool ChannelHub::send(const QByteArray &channel, const QByteArray &message, cons
                                                      QString::fromLatin1(busInterface),
                                                      QString::fromLatin1(busSignal));
     signal << QString::fromUtf8(channel) << QString::fromUtf8(message) << data;
-    return QDBusConnection::sessionBus().send(signal);
+    return m_bus.send(signal);
+}
+
+bool ChannelHub::syncWithBus()
+{
+    if (!m_busConnected)
+        return false;
+    // The daemon answers a connection's requests in order, so the subscription sent before
+    // this call is in place once the answer is here.
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId"));
+    return m_bus.call(call).type() == QDBusMessage::ReplyMessage;
 }
 
 void ChannelHub::sendLocal(const QByteArray &channel, const QByteArray &message, const QByteArray &data)
@@ -253,6 +269,16 @@ bool QCopChannel::send(const QCString &channel, const QCString &message, const Q
 bool QCopChannel::isConnectedToBus()
 {
     return ChannelHub::instance()->busConnected();
+}
+
+QString QCopChannel::busConnectionName()
+{
+    return QString::fromLatin1(channelConnectionName);
+}
+
+bool QCopChannel::syncWithBus()
+{
+    return ChannelHub::instance()->syncWithBus();
 }
 
 ZMsg::ZMsg(const QCString &channel, const QCString &message, bool)

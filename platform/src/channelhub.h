@@ -2,6 +2,7 @@
 #define CHANNELHUB_H
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QHash>
 #include <QMutex>
@@ -78,6 +79,9 @@ public:
     // derives itself from a system service.
     void sendLocal(const QByteArray &channel, const QByteArray &message, const QByteArray &data);
     bool busConnected() const { return m_busConnected; }
+    // Returns once the bus daemon has taken this process's subscription: a message another
+    // process sends from then on reaches the listeners. False without a bus.
+    bool syncWithBus();
 
 private slots:
     void deliverPending();
@@ -87,6 +91,7 @@ private:
     void deliver(const QByteArray &channel, const QByteArray &message, const QByteArray &data);
 
     QMultiHash<QByteArray, QCopChannel *> m_listeners;
+    QDBusConnection m_bus;
     bool m_busConnected = false;
     ChannelBusReceiver *m_receiver = nullptr;
 };

@@ -72,7 +72,7 @@ void pump(int milliseconds)
 // Waits until everything sent so far has left this process: the bus answers calls in order.
 void flush()
 {
-    QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+    QCopChannel::syncWithBus();
 }
 
 class Flooder
@@ -104,7 +104,7 @@ public:
         QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
                                                          QString::fromLatin1(busSignal));
         signal.setArguments(arguments);
-        QDBusConnection::sessionBus().send(signal);
+        QDBusConnection(QCopChannel::busConnectionName()).send(signal);
     }
 
     static QByteArray name(const QString &plugin)

@@ -141,6 +141,8 @@ int listen(const QStringList &args, int count, int timeoutMs)
                                  qApp->quit();
                          });
     }
+    // "listening" is a promise to whoever waits for it: a message sent after it is heard.
+    QCopChannel::syncWithBus();
     out() << "listening" << Qt::endl;
     if (timeoutMs > 0)
         QTimer::singleShot(timeoutMs, qApp, &QCoreApplication::quit);

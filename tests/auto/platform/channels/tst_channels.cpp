@@ -84,21 +84,27 @@ void tst_Channels::listenerDeletedWhileDelivering()
 
 void tst_Channels::reachesAnotherProcess()
 {
+    // A run of messages sent while the listener is still starting arrives whole and in order.
+    const int count = 200;
     QProcess listener;
-    listener.start(ctl(), { "listen", "/systemsetup/broadcast", "--count", "2", "--timeout", "20000" });
+    listener.start(ctl(), { "listen", "/systemsetup/broadcast", "--count", QString::number(count + 1), "--timeout",
+                            "20000" });
     QVERIFY(listener.waitForReadyRead(10000));
     QCOMPARE(listener.readLine().trimmed(), QByteArray("listening"));
 
     // The listener's output spells the names as they travel.
     QCopChannel::send(VynChannel::SystemSetupBroadcast, VynMessage::AzaanSettingsChanged);
-    ZMsg withPayload(VynChannel::SystemSetupBroadcast, "named", false);
-    withPayload << QStringLiteral("Clock");
-    withPayload.send();
+    for (int i = 0; i < count; ++i) {
+        ZMsg withPayload(VynChannel::SystemSetupBroadcast, "named", false);
+        withPayload << QString::number(i);
+        withPayload.send();
+    }
     QVERIFY(listener.waitForFinished(20000));
     const QList<QByteArray> lines = listener.readAll().chopped(1).split('\n');
-    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.size(), count + 1);
     QCOMPARE(lines.at(0), QByteArray("/systemsetup/broadcast\tazaansettingschange\t"));
-    QCOMPARE(lines.at(1), QByteArray("/systemsetup/broadcast\tnamed\tClock"));
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(lines.at(i + 1), "/systemsetup/broadcast\tnamed\t" + QByteArray::number(i));
 }
 
 void tst_Channels::arrivesFromAnotherProcess()
