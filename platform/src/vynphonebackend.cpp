@@ -23,7 +23,10 @@ VynPhoneBackend *choose()
 {
     const QByteArray choice = qgetenv("VYN_PHONE").trimmed().toLower();
     if (VynPhoneBackend::systemRequested()) {
-        QDBusConnection bus = QDBusConnection::systemBus();
+        // Not the default connection: Qt holds back its signals until the event loop first runs
+        // and lets later ones overtake them then, so a burst of changes at start could end on
+        // an older state.
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("vyn-phone"));
         if (bus.isConnected())
             return new SystemPhone(bus);
         qCWarning(zlog("platform")) << "phone: no system bus (" << bus.lastError().message()
