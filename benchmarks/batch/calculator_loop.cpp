@@ -118,7 +118,7 @@ int sample(long count, unsigned seed)
             else
                 std::printf("\t-");
         }
-        std::printf("\t%d%d%d%d\n", day.valid, day.usedExtraWindow, day.dhuhrAtTransit, day.nightLimit);
+        std::printf("\t%d%d%d%d\n", day.valid, day.usedExtraWindow, day.noSunriseOrSunset, day.nightLimit);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 // prayer_scan: how often the calculator's special rules apply, and how smoothly Fajr and Ishaa
 // move. For every city of the city table beyond a latitude, every method and every day of a span
 // of years (each city at its standard offset), it counts the days that needed a window outside
-// the day, the days with Dhuhr at the sun's transit, the days the high-latitude limit set a time
+// the day, the days without a sunrise or a sunset, the days the high-latitude limit set a time
 // and the days with an absent time, and finds the largest day-to-day change of Fajr and Ishaa.
 #include <islamiccalendar.h>
 #include <prayermethod.h>
@@ -28,7 +28,7 @@ struct Counts
 {
     qint64 days = 0;
     qint64 extraWindow = 0;
-    qint64 transit = 0;
+    qint64 noRiseOrSet = 0;
     qint64 limited = 0;
     qint64 absent = 0;
 };
@@ -89,7 +89,7 @@ void print(QTextStream &out, const QString &label, const Counts &counts)
                    .arg(label, -16)
                    .arg(counts.days, 9)
                    .arg(counts.extraWindow, 12)
-                   .arg(counts.transit, 9)
+                   .arg(counts.noRiseOrSet, 11)
                    .arg(counts.limited, 9)
                    .arg(counts.absent, 9);
 }
@@ -146,7 +146,7 @@ int main(int argc, char **argv)
                 const PrayerDay day = PrayerTimeCalculator::computeDay(location, date);
                 ++counts.days;
                 counts.extraWindow += day.usedExtraWindow;
-                counts.transit += day.dhuhrAtTransit;
+                counts.noRiseOrSet += day.noSunriseOrSunset;
                 counts.limited += day.nightLimit;
                 counts.absent += day.anyAbsent();
                 // Days next to an absent time are left out: there is nothing to move from.
@@ -175,7 +175,7 @@ int main(int argc, char **argv)
                    .arg(QStringLiteral("method"), -16)
                    .arg(QStringLiteral("days"), 9)
                    .arg(QStringLiteral("extra window"), 12)
-                   .arg(QStringLiteral("transit"), 9)
+                   .arg(QStringLiteral("no rise/set"), 11)
                    .arg(QStringLiteral("limited"), 9)
                    .arg(QStringLiteral("absent"), 9);
     Counts total;
@@ -184,7 +184,7 @@ int main(int argc, char **argv)
         print(out, QLatin1String(method.name), counts);
         total.days += counts.days;
         total.extraWindow += counts.extraWindow;
-        total.transit += counts.transit;
+        total.noRiseOrSet += counts.noRiseOrSet;
         total.limited += counts.limited;
         total.absent += counts.absent;
     }

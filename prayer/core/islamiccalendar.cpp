@@ -177,6 +177,15 @@ bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
 {
     // One calendar per thread: the batch tool computes on several.
     thread_local std::unique_ptr<UCalendar, CalendarCloser> calendar;
+    // ICU works a date out from the start of its table each time (some 15 µs). Every month
+    // has 29 days at least: a day within 29 days of the last month start read needs no asking.
+    thread_local qint64 monthStart = 0;
+    thread_local HijriDate month;
+    if (month.year != 0 && julianDay >= monthStart && julianDay < monthStart + 29) {
+        out = month;
+        out.day = int(julianDay - monthStart) + 1;
+        return true;
+    }
     UErrorCode status = U_ZERO_ERROR;
     if (!calendar) {
         static const UChar utc[] = { 'U', 'T', 'C', 0 };
@@ -190,13 +199,16 @@ bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
     const UDate millis = (double(julianDay) - 2440588.0) * 86400000.0 + 43200000.0;
     ucal_setMillis(calendar.get(), millis, &status);
     const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
-    const int month = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
+    const int monthOfYear = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
     const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
     if (U_FAILURE(status) || year < ummAlQuraFirstYear || year > ummAlQuraLastYear)
         return false;
     out.year = year;
-    out.month = month;
+    out.month = monthOfYear;
     out.day = day;
+    monthStart = julianDay - day + 1;
+    month = out;
+    month.day = 1;
     return true;
 }
 

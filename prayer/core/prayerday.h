@@ -33,7 +33,8 @@ struct PrayerDay
 
     // How the day was found, for scans of many days.
     bool usedExtraWindow = false;
-    bool dhuhrAtTransit = false;
+    // No sunrise or no sunset that day.
+    bool noSunriseOrSunset = false;
     // The high-latitude limit set Fajr or Ishaa.
     bool nightLimit = false;
     // The zone offset in force at the day's local noon, and the instant of its midnight under it

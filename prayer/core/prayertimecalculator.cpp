@@ -259,6 +259,7 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
 {
     leaveAvxState();
     dayStart = localMidnightMjd;
+    offsetChanges = -1;
     if (latitude != trigLatitude) {
         sinLatitude = std::sin(latitude * pi / 180);
         cosLatitude = std::cos(latitude * pi / 180);
@@ -280,6 +281,19 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     }
     // The first search fills the altitude table; the others reuse it.
     findRiseSet(horizonAltitude, horizonAltitude, sunrise, sunset);
+    transitHours = refinedTransit(tableTransit());
+    // The day's sunrise comes before its transit and its sunset after. The search keeps the
+    // last crossing of the clock day, which can be the previous evening's sunset just after
+    // midnight or the next morning's sunrise just before it: on the day the midnight sun begins
+    // there is no sunset after the transit at all.
+    if (std::isfinite(sunset) && sunset < transitHours) {
+        const double evening = firstSetAfter(horizonAltitude, transitHours);
+        sunset = std::isfinite(evening) ? reduceToDay(evening) : infinity;
+    }
+    if (std::isfinite(sunrise) && sunrise > transitHours) {
+        const double morning = lastRiseBefore(horizonAltitude, transitHours);
+        sunrise = std::isfinite(morning) ? reduceToDay(morning) : infinity;
+    }
     if (std::isfinite(sunrise) && std::isfinite(sunset)) {
         computeNight();
     } else {
@@ -318,7 +332,20 @@ bool PrayerTimeCalculator::inRamadan() const
 {
     if (ramadanIshaaIntervalMinutes == ishaaIntervalMinutes)
         return false;
-    return IslamicCalendar::hijriDate(localDate(), hijriAdjustDays, hijriCalendar).month == 9;
+    // Only Umm al-Qura keeps a Ramadan interval, and its Ramadan is that of its own calendar,
+    // whichever calendar the phone shows (the user's correction still applies). The arithmetic
+    // calendar is never more than a few days from it, so ICU's (slow) answer is asked only near
+    // the edges of Ramadan.
+    const QDate date = localDate();
+    const HijriDate tabular = IslamicCalendar::hijriDate(date, hijriAdjustDays, HijriCalendarKind::Tabular);
+    const int margin = 4;
+    if (tabular.month == 9 && tabular.day > margin && tabular.day <= 29 - margin)
+        return true;
+    const bool nearStart = tabular.month == 8 && tabular.day > 29 - margin;
+    const bool nearEnd = (tabular.month == 9) || (tabular.month == 10 && tabular.day <= margin);
+    if (!nearStart && !nearEnd)
+        return false;
+    return IslamicCalendar::hijriDate(date, hijriAdjustDays, HijriCalendarKind::UmmAlQura).month == 9;
 }
 
 QDate PrayerTimeCalculator::localDate() const
@@ -387,7 +414,9 @@ void PrayerTimeCalculator::computeNight()
     }
 
     fajrTime = lastRiseBefore(fajrAngle, morning);
-    const double fajrPart = limitFraction(fajrAngle);
+    // The Moonsighting Committee's seasonal limits are its own high-latitude rule: the user's
+    // rule does not apply on top of them.
+    const double fajrPart = seasonal ? 0.0 : limitFraction(fajrAngle);
     fajrFound = true;
     if (fajrPart > 0 && !(fajrTime >= morning - fajrPart * night)) {
         fajrDay = morning - fajrPart * night;
@@ -405,7 +434,7 @@ void PrayerTimeCalculator::computeNight()
         ishaaFound = true;
     } else {
         ishaaTime = firstSetAfter(ishaaAngle, evening);
-        const double ishaaPart = limitFraction(ishaaAngle);
+        const double ishaaPart = seasonal ? 0.0 : limitFraction(ishaaAngle);
         ishaaFound = true;
         if (ishaaPart > 0 && !(ishaaTime <= evening + ishaaPart * night)) {
             ishaaDay = evening + ishaaPart * night;
@@ -645,7 +674,7 @@ double PrayerTimeCalculator::nightLength() const
     return 24.0 - dayLength;
 }
 
-double PrayerTimeCalculator::transit() const
+double PrayerTimeCalculator::tableTransit() const
 {
     // The highest hourly sample (the earliest of equals), refined by the parabola through it
     // and its two neighbours.
@@ -663,20 +692,49 @@ double PrayerTimeCalculator::transit() const
     return best + 0.5 * (before - after) / curvature;
 }
 
+double PrayerTimeCalculator::refinedTransit(double estimate) const
+{
+    // The sun's hour angle grows by 24 hours in a solar day, an hour per hour to a part in two
+    // thousand: one step from the table's estimate (minutes off) lands within a second of the
+    // passage; an estimate further off takes a second step.
+    double hours = estimate;
+    for (int step = 0; step < 3; ++step) {
+        double hourAngle = 0;
+        double declination = 0;
+        hourAngleAt(hours, hourAngle, declination);
+        hours -= hourAngle;
+        if (!(std::fabs(hourAngle) > 0.05))
+            break;
+    }
+    return std::isfinite(hours) ? hours : estimate;
+}
+
 bool PrayerTimeCalculator::noon(double &hours) const
 {
+    // Dhuhr is the sun's meridian passage, which is not the midpoint of sunrise and sunset when
+    // the declination moves during the day.
     if (!locationKnown || !altitudeTableValid)
         return false;
-    if (!std::isfinite(sunrise) || !std::isfinite(sunset)) {
-        // No sunrise or no sunset: the sun still passes its highest point.
-        hours = transit();
-        return true;
-    }
-    if (sunset >= sunrise)
-        hours = (sunrise + sunset) * 0.5;
-    else
-        hours = reduceToDay((sunrise + sunset + 24.0) * 0.5);
+    hours = transitHours;
     return true;
+}
+
+double PrayerTimeCalculator::clockShiftHours(double dayHours) const
+{
+    if (!timeZone.isValid())
+        return 0.0;
+    const double midnightSeconds = (dayStart - unixEpochMjd) * 86400;
+    const qint64 noonOffset = qint64(zoneOffsetSeconds);
+    auto offsetAt = [this](double seconds) {
+        return qint64(timeZone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(qint64(std::llround(seconds)), Qt::UTC)));
+    };
+    // Most days have no switch anywhere the night around them reaches.
+    if (offsetChanges < 0)
+        offsetChanges = (offsetAt(midnightSeconds - 8 * 3600.0) != noonOffset
+                         || offsetAt(midnightSeconds + 32 * 3600.0) != noonOffset) ? 1 : 0;
+    if (offsetChanges == 0)
+        return 0.0;
+    return double(offsetAt(midnightSeconds + dayHours * 3600) - noonOffset) / 3600;
 }
 
 bool PrayerTimeCalculator::dhuhrHours(double &hours) const
@@ -761,7 +819,7 @@ bool PrayerTimeCalculator::timeOf(PrayerTime which, double &hours) const
 {
     if (!dayHoursOf(which, hours))
         return false;
-    hours = reduceToDay(hours);
+    hours = reduceToDay(hours + clockShiftHours(hours));
     return true;
 }
 
@@ -827,7 +885,7 @@ PrayerDay PrayerTimeCalculator::day() const
     result.locationKnown = locationKnown;
     result.valid = isValid();
     result.usedExtraWindow = usedExtraWindow;
-    result.dhuhrAtTransit = locationKnown && altitudeTableValid
+    result.noSunriseOrSunset = locationKnown && altitudeTableValid
             && (!std::isfinite(sunrise) || !std::isfinite(sunset));
     result.nightLimit = locationKnown && limitApplied;
     result.zoneOffsetSeconds = qint64(zoneOffsetSeconds);
@@ -845,15 +903,28 @@ PrayerDay PrayerTimeCalculator::day() const
             result.dayMinutes[i] = int(whole) * 60 + int(0.5 + (hours - whole) * 60);
         }
     }
-    // Only what follows noon can spill past midnight: an evening prayer earlier on the clock
-    // than the one before it lies in the next day.
+    // Only what follows noon can spill past midnight: an evening prayer half a day earlier on
+    // the clock than the one before it lies in the next day. A minute or two earlier is the same
+    // afternoon: a day whose sun barely rises has its Asr right after the transit, before a
+    // Dhuhr that the method moves by some minutes.
     int previous = -1;
     for (PrayerTime time : { Dhuhr, Asr, Maghrib, Ishaa }) {
         if (!result.has(time))
             continue;
-        if (result.dayMinutes[time] < previous)
+        if (result.dayMinutes[time] < previous - minutesPerDay / 2)
             result.dayMinutes[time] += minutesPerDay;
         previous = result.dayMinutes[time];
+    }
+    // The day keeps its noon offset for its order and instants; each time is shown as the clock
+    // reads at its instant, on either side of a daylight-saving switch.
+    for (int i = 0; i < PrayerTimeCount && timeZone.isValid(); ++i) {
+        if (!result.has(PrayerTime(i)))
+            continue;
+        const int shift = int(std::lround(clockShiftHours(result.dayMinutes[i] / 60.0) * 60));
+        if (shift == 0)
+            continue;
+        const int minutes = ((result.dayMinutes[i] + shift) % minutesPerDay + minutesPerDay) % minutesPerDay;
+        result.times[i] = HourMinute { minutes / 60, minutes % 60 };
     }
     return result;
 }
@@ -897,12 +968,11 @@ void PrayerTimeCalculator::sunPosition(double mjd, double &rightAscension, doubl
     declination = 57.29577951308232 * approxAtan2(0.3977771559319137 * sinL, r);
 }
 
-double PrayerTimeCalculator::sinAltitude(double hour) const
+void PrayerTimeCalculator::hourAngleAt(double hour, double &hourAngle, double &declination) const
 {
     const double mjd = dayStart + hour / 24;
 
     double rightAscension = 0;
-    double declination = 0;
     sunPosition(mjd, rightAscension, declination);
 
     const double day = floorOf(mjd);
@@ -910,7 +980,16 @@ double PrayerTimeCalculator::sinAltitude(double hour) const
     const double gmst = 6.697374558 + (mjd - day) * 24.0657098232
             + (8640184.812866 + (0.093104 - 6.2e-6 * t0) * t0) * t0 / 3600;
     const double lst = frac((longitude / 15 + gmst) / 24);
-    const double tau = (24 * lst - rightAscension) * 15;
+    hourAngle = 24 * lst - rightAscension;
+    hourAngle -= 24 * floorOf(hourAngle / 24 + 0.5);
+}
+
+double PrayerTimeCalculator::sinAltitude(double hour) const
+{
+    double hourAngle = 0;
+    double declination = 0;
+    hourAngleAt(hour, hourAngle, declination);
+    const double tau = hourAngle * 15;
 
     const double delta = declination * pi / 180;
     return sinLatitude * std::sin(delta) + cosLatitude * std::cos(delta) * std::cos(tau * pi / 180);

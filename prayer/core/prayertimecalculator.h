@@ -25,7 +25,7 @@ struct PrayerLocation
     double latitude = 0.0;
     double longitude = 0.0;
     // Used for every day when zone is invalid; otherwise each day takes the offset in force
-    // at its local noon.
+    // at its local noon, and each time is shown as the zone's clock reads at its instant.
     double zoneOffsetSeconds = 0.0;
     QTimeZone zone;
     double fajrAngle = -18.0;
@@ -89,7 +89,8 @@ public:
     void setAsrShadowFactor(int factor);
 
     // False when the day has no such time (the sun never reaches the angle, never rises or
-    // never sets, or the location is unknown); the output is left untouched then.
+    // never sets, or the location is unknown); the output is left untouched then. With a zone,
+    // the clock time at the time's instant (a daylight-saving switch may fall within the day).
     bool getFajr(HourMinute &time);
     bool getSunrise(HourMinute &time);
     bool getDhuhr(HourMinute &time);
@@ -131,6 +132,8 @@ public:
 private:
     void computeDayStartingAt(double localMidnightMjd);
     void sunPosition(double mjd, double &rightAscension, double &declination) const;
+    // The sun's hour angle (hours, -12..12) and declination (degrees) at a local hour.
+    void hourAngleAt(double hour, double &hourAngle, double &declination) const;
     double sinAltitude(double hour) const;
     // The same at whole hours first..last (within -6..30), from the day's angles turned by fixed
     // steps.
@@ -154,7 +157,12 @@ private:
     static void interpolateCrossing(double &previous, double t, double ym, double y0, double yp,
                                     bool wantRise);
     bool noon(double &hours) const;
-    double transit() const;
+    // The sun's meridian passage: estimated from the hourly table, then solved on the hour angle.
+    double tableTransit() const;
+    double refinedTransit(double estimate) const;
+    double transit() const { return transitHours; }
+    // Hours the wall clock differs from the day's noon offset at an hour of the day.
+    double clockShiftHours(double dayHours) const;
     double nightLength() const;
     void computeAsr();
     bool timeOf(PrayerTime which, double &hours) const;
@@ -233,6 +241,9 @@ private:
     bool maghribFound = false;
     double asrTime = 0.0;
     bool asrFound = false;
+    double transitHours = 12.0;
+    // Whether the zone's offset changes within the day's reach: -1 not yet known.
+    mutable int offsetChanges = -1;
     bool locationKnown = true;
     QString city;
 };

@@ -365,8 +365,12 @@ void tst_HSPluginAzaan::prayerRow_data()
     // some prayers.
     const QByteArray oslo("Europe/Oslo");
     QTest::newRow("Tromso: Maghrib after midnight is next after Asr")
-            << oslo << "Tromso" << "1" << QDate(2024, 5, 17) << -1 << 23 * 60 << "3" << none
+            << oslo << "Tromso" << "1" << QDate(2024, 5, 16) << -1 << 23 * 60 << "3" << none
             << "Asr{2}" + gap + "Maghreb{3}" << 3 << true;
+    // The next day the sun does not set: no Maghrib, rather than that evening's.
+    QTest::newRow("Tromso: first day of the midnight sun")
+            << oslo << "Tromso" << "1" << QDate(2024, 5, 17) << -1 << 23 * 60 << "3" << QList<int> { 0, 3, 4 }
+            << "Asr{2}" + gap << -1 << false;
     QTest::newRow("Tromso, polar night: Dhuhr at the transit, no Asr or Maghrib")
             << oslo << "Tromso" << "1" << QDate(2024, 12, 15) << -1 << 12 * 60 << "3" << QList<int> { 2, 3 }
             << "Dhohr{1}" + gap + "Eshaa{4}" << 4 << false;
@@ -946,16 +950,28 @@ void tst_HSPluginAzaan::daylightSavingDays_data()
     QTest::addColumn<QTime>("opened");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("alarmPrayer");
-    QTest::addColumn<QTime>("alarmTime");
+    QTest::addColumn<QDateTime>("alarmTime");
 
-    // Each day's times with the offset of its own noon, whether the view starts before or
-    // after the switch; the alarm at the prayer's instant on the phone's clock.
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QByteArray>("zone");
+
+    // Each day's times whether the view starts before or after the switch, each shown as the
+    // clock reads at its instant; the alarm at that instant on the phone's clock.
     const QDate forward(2024, 3, 31);
     const QDate back(2024, 10, 27);
-    QTest::newRow("forward, 00:30") << forward << QTime(0, 30) << "Fajr 04:39" << 0 << QTime(4, 39);
-    QTest::newRow("forward, 10:00") << forward << QTime(10, 0) << "Dhohr 13:05" << 1 << QTime(13, 5);
-    QTest::newRow("back, 00:30") << back << QTime(0, 30) << "Fajr 04:53" << 0 << QTime(4, 53);
-    QTest::newRow("back, 10:00") << back << QTime(10, 0) << "Dhohr 11:44" << 1 << QTime(11, 44);
+    const QString london = QStringLiteral("London");
+    QTest::newRow("forward, 00:30") << forward << QTime(0, 30) << "Fajr 04:39" << 0 << QDateTime(forward, QTime(4, 39)) << london << QByteArray("Europe/London");
+    QTest::newRow("forward, 10:00") << forward << QTime(10, 0) << "Dhohr 13:05" << 1 << QDateTime(forward, QTime(13, 5)) << london << QByteArray("Europe/London");
+    QTest::newRow("back, 00:30") << back << QTime(0, 30) << "Fajr 04:53" << 0 << QDateTime(back, QTime(4, 53)) << london << QByteArray("Europe/London");
+    QTest::newRow("back, 10:00") << back << QTime(10, 0) << "Dhohr 11:44" << 1 << QDateTime(back, QTime(11, 44)) << london << QByteArray("Europe/London");
+    // Nuuk's clocks go from 23:00 to 00:00 late on 30 March 2024, before that evening's Ishaa;
+    // Helsinki's from 03:00 to 04:00 on 31 March, after that morning's Egyptian Fajr.
+    const QDate nuuk(2024, 3, 30);
+    QTest::newRow("Nuuk, Ishaa after the switch") << nuuk << QTime(21, 0) << "Eshaa 00:15" << 4 << QDateTime(nuuk.addDays(1), QTime(0, 15))
+                                                  << "Nuuk" << QByteArray("America/Nuuk");
+    QTest::newRow("Helsinki, Egyptian Fajr before the switch") << forward << QTime(1, 0) << "Fajr 02:51" << 0
+                                                               << QDateTime(forward, QTime(2, 51)) << "Helsinki"
+                                                               << QByteArray("Europe/Helsinki");
 }
 
 void tst_HSPluginAzaan::daylightSavingDays()
@@ -964,11 +980,15 @@ void tst_HSPluginAzaan::daylightSavingDays()
     QFETCH(QTime, opened);
     QFETCH(QString, shown);
     QFETCH(int, alarmPrayer);
-    QFETCH(QTime, alarmTime);
+    QFETCH(QDateTime, alarmTime);
+    QFETCH(QString, city);
+    QFETCH(QByteArray, zone);
 
-    setTimeZone("Europe/London");
+    setTimeZone(zone);
     AzaanSettings *settings = AzaanSettings::instance();
-    settings->setCity(QStringLiteral("London"));
+    settings->setCity(city);
+    // Egyptian at Helsinki: a Fajr before its switch.
+    settings->setPrayerMethod(city == QLatin1String("Helsinki") ? QStringLiteral("2") : QStringLiteral("1"));
     settings->setAlert(QStringLiteral("3"));
     ZSystemClock::setFixed(QDateTime(date, opened));
     QVERIFY(startPlugin());
@@ -976,7 +996,7 @@ void tst_HSPluginAzaan::daylightSavingDays()
     const QList<AM_Alarm> alarms = prayerAlarms();
     QCOMPARE(alarms.size(), 1);
     QCOMPARE(alarms.first().index, alarmPrayer);
-    QCOMPARE(alarms.first().time, QDateTime(date, alarmTime));
+    QCOMPARE(alarms.first().time, alarmTime);
 }
 
 void tst_HSPluginAzaan::cityInAnotherZone()

@@ -84,6 +84,7 @@ private slots:
     void sevenEventsEachOnce();
     void calendarsAndCorrections_data();
     void calendarsAndCorrections();
+    void ummAlQuraInAnyOrder();
     void eventNamesByIdentifier();
     void monthNames_data();
     void monthNames();
@@ -252,6 +253,31 @@ void tst_IslamicCalendar::calendarsAndCorrections()
     QString name;
     reader.nextIslamicEvent(gregorian(date), eventDate, name);
     QCOMPARE(text(eventDate), text(gregorian(nextEvent)));
+}
+
+void tst_IslamicCalendar::ummAlQuraInAnyOrder()
+{
+    // Days read one after another (answered from the month last read) and days read 101 apart
+    // (each asked of ICU) give the same Umm al-Qura dates, 1999 to 2030, forwards and back.
+    const QDate first(1999, 1, 1);
+    const int days = int(first.daysTo(QDate(2030, 12, 31)));
+    QHash<int, QByteArray> apart;
+    for (int start = 0; start < 101; ++start) {
+        for (int offset = start; offset <= days; offset += 101) {
+            const HijriDate date = IslamicCalendar::hijriDate(first.addDays(offset), 0, HijriCalendarKind::UmmAlQura);
+            apart.insert(offset, QByteArray::number(date.year) + '-' + QByteArray::number(date.month) + '-'
+                                         + QByteArray::number(date.day));
+        }
+    }
+    for (int direction : { 1, -1 }) {
+        for (int i = 0; i <= days; ++i) {
+            const int offset = direction > 0 ? i : days - i;
+            const HijriDate date = IslamicCalendar::hijriDate(first.addDays(offset), 0, HijriCalendarKind::UmmAlQura);
+            const QByteArray text = QByteArray::number(date.year) + '-' + QByteArray::number(date.month) + '-'
+                    + QByteArray::number(date.day);
+            QVERIFY2(text == apart.value(offset), qPrintable(first.addDays(offset).toString(Qt::ISODate)));
+        }
+    }
 }
 
 void tst_IslamicCalendar::sevenEventsEachOnce()

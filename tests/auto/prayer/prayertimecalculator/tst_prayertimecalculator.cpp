@@ -1,4 +1,5 @@
 #include <azaansettings.h>
+#include <prayermethod.h>
 #include <prayertimecalculator.h>
 
 #include "testdevice.h"
@@ -50,6 +51,30 @@ void setLocalNoon(const QDate &date, int offsetSeconds)
     ZSystemClock::setFixed(QDateTime(date, QTime(12, 0), Qt::OffsetFromUTC, offsetSeconds));
 }
 
+// The sun's meridian passage in minutes of the local day, by NOAA's solar equations (their
+// equation of time), which share nothing with the calculator's model.
+double noaaTransitMinutes(double longitude, int offsetSeconds, const QDate &date)
+{
+    const double rad = M_PI / 180;
+    double minutes = 720 - 4 * longitude + offsetSeconds / 60.0;
+    for (int pass = 0; pass < 3; ++pass) {
+        const double julianDay = double(date.toJulianDay()) - 0.5 + (minutes - offsetSeconds / 60.0) / 1440;
+        const double t = (julianDay - 2451545.0) / 36525;
+        const double l0 = std::fmod(280.46646 + t * (36000.76983 + t * 0.0003032), 360);
+        const double m = 357.52911 + t * (35999.05029 - 0.0001537 * t);
+        const double e = 0.016708634 - t * (0.000042037 + 0.0000001267 * t);
+        const double meanObliquity = 23 + (26 + (21.448 - t * (46.815 + t * (0.00059 - t * 0.001813))) / 60) / 60;
+        const double obliquity = meanObliquity + 0.00256 * std::cos((125.04 - 1934.136 * t) * rad);
+        const double y = std::pow(std::tan(obliquity / 2 * rad), 2);
+        const double equation = 4 / rad
+                * (y * std::sin(2 * l0 * rad) - 2 * e * std::sin(m * rad)
+                   + 4 * e * y * std::sin(m * rad) * std::cos(2 * l0 * rad) - 0.5 * y * y * std::sin(4 * l0 * rad)
+                   - 1.25 * e * e * std::sin(2 * m * rad));
+        minutes = 720 - 4 * longitude - equation + offsetSeconds / 60.0;
+    }
+    return minutes;
+}
+
 
 } // namespace
 
@@ -94,6 +119,14 @@ private slots:
     void daylightSavingDays();
     void storedChoices_data();
     void storedChoices();
+    void dhuhrAtTheTransit_data();
+    void dhuhrAtTheTransit();
+    void clockTimesAcrossASwitch_data();
+    void clockTimesAcrossASwitch();
+    void moonsightingKeepsItsOwnRule_data();
+    void moonsightingKeepsItsOwnRule();
+    void firstDayOfTheMidnightSun_data();
+    void firstDayOfTheMidnightSun();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -127,21 +160,22 @@ void tst_PrayerTimeCalculator::pinnedTimes_data()
     QTest::addColumn<bool>("valid");
 
     // Expected times computed once with an independent Python re-implementation of the same
-    // formulas (and of the high-latitude rules), not with this code.
+    // formulas (and of the high-latitude rules), not with this code; Dhuhr is the sun's passage
+    // as NOAA's equations give it.
     QTest::newRow("Abu Dhabi equinox month") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2024, 3, 11)
                                              << "05:20 06:35 12:32 15:57 18:30 19:41" << true;
     QTest::newRow("Abu Dhabi Umm al-Qurah") << "24.28N" << "054.22E" << 14400 << "5" << QDate(2024, 6, 21)
-                                            << "04:03 05:35 12:25 15:45 19:14 20:44" << true;
+                                            << "04:03 05:35 12:24 15:45 19:14 20:44" << true;
     QTest::newRow("Abu Dhabi day of the 2038 wrap") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2038, 1, 19)
                                                     << "05:49 07:08 12:33 15:38 17:59 19:14" << true;
     QTest::newRow("Abu Dhabi 2040") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2040, 6, 15)
                                     << "04:05 05:34 12:23 15:44 19:13 20:36" << true;
     QTest::newRow("Abu Dhabi past 32-bit unsigned") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2106, 6, 21)
-                                                    << "04:06 05:35 12:25 15:45 19:14 20:37" << true;
+                                                    << "04:06 05:35 12:24 15:45 19:14 20:37" << true;
     QTest::newRow("Sydney, south and east") << "33.52S" << "151.13E" << 39600 << "1" << QDate(2024, 1, 15)
                                             << "04:18 05:59 13:04 16:49 20:09 21:43" << true;
     QTest::newRow("New York, west") << "40.43N" << "074.00W" << -14400 << "1" << QDate(2024, 7, 4)
-                                    << "03:27 05:31 13:00 17:00 20:30 22:25" << true;
+                                    << "03:27 05:31 13:01 17:00 20:30 22:25" << true;
     // Angles never reached: the middle of the night (sunset to sunrise) for both.
     QTest::newRow("65N June, middle of the night") << "65.00N" << "025.00E" << 7200 << "1" << QDate(2024, 6, 21)
                                                    << "00:22 01:21 12:22 17:18 23:23 00:22" << false;
@@ -163,13 +197,13 @@ void tst_PrayerTimeCalculator::pinnedTimes_data()
                                           << "--:-- --:-- 11:42 --:-- --:-- --:--" << false;
     // Ishaa after midnight is that evening's, sunset just after midnight still the day's.
     QTest::newRow("Paris Ishaa just after midnight") << "48.52N" << "002.20E" << 7200 << "3" << QDate(2024, 5, 15)
-                                                     << "03:36 06:08 13:48 17:56 21:27 00:01" << true;
+                                                     << "03:36 06:08 13:47 17:56 21:27 00:01" << true;
     QTest::newRow("London Ishaa just after midnight") << "51.30N" << "000.07W" << 3600 << "1" << QDate(2024, 5, 21)
-                                                      << "01:25 05:00 12:58 17:13 20:55 00:01" << true;
+                                                      << "01:25 05:00 12:57 17:13 20:55 00:01" << true;
     QTest::newRow("Reykjavik sunset just after midnight") << "64.09N" << "021.57W" << 0 << "1" << QDate(2024, 6, 15)
-                                                          << "01:29 02:57 13:29 18:21 00:01 01:29" << false;
+                                                          << "01:29 02:57 13:28 18:21 00:01 01:29" << false;
     QTest::newRow("Tromso sunset just after midnight") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 5, 16)
-                                                       << "00:49 01:26 12:49 17:28 00:11 00:49" << false;
+                                                       << "00:49 01:26 12:40 17:28 00:11 00:49" << false;
 }
 
 void tst_PrayerTimeCalculator::pinnedTimes()
@@ -224,10 +258,10 @@ void tst_PrayerTimeCalculator::abuDhabiFromSettings()
     for (int i = Fajr; i < Ishaa; ++i)
         QVERIFY2(minutes.at(i) >= 0 && minutes.at(i) < minutes.at(i + 1), qPrintable(sixTimes(calculator)));
 
-    // Dhuhr is the midpoint before rounding.
+    // Dhuhr is the transit before rounding: between sunrise and sunset, near their midpoint.
     double dhuhr = 0;
     QVERIFY(calculator.dhuhrHours(dhuhr));
-    QCOMPARE(dhuhr, (calculator.sunriseHours() + calculator.sunsetHours()) * 0.5);
+    QVERIFY(qAbs(dhuhr - (calculator.sunriseHours() + calculator.sunsetHours()) * 0.5) < 1.0 / 60);
     const HourMinute rounded = PrayerTimeCalculator::toHourMinute(dhuhr);
     QCOMPARE(minutes.at(Dhuhr), rounded.hour * 60 + rounded.minute);
 
@@ -251,6 +285,14 @@ void tst_PrayerTimeCalculator::ummAlQurahIshaa_data()
     QTest::newRow("30 Ramadan 1445") << QDate(2024, 4, 9) << 120;
     QTest::newRow("1 Shawwal 1445") << QDate(2024, 4, 10) << 90;
     QTest::newRow("Ramadan 2039") << QDate(2039, 10, 10) << 120;
+    // Umm al-Qura's own Ramadan, whichever calendar the phone shows: its Eid is the tabular
+    // calendar's last day of Ramadan in these years.
+    QTest::newRow("29 Ramadan 1446") << QDate(2025, 3, 29) << 120;
+    QTest::newRow("1 Shawwal 1446") << QDate(2025, 3, 30) << 90;
+    QTest::newRow("2 Shawwal 1446") << QDate(2025, 3, 31) << 90;
+    QTest::newRow("1 Shawwal 1448") << QDate(2027, 3, 9) << 90;
+    QTest::newRow("1 Shawwal 1449") << QDate(2028, 2, 26) << 90;
+    QTest::newRow("1 Shawwal 1450") << QDate(2029, 2, 14) << 90;
 }
 
 void tst_PrayerTimeCalculator::ummAlQurahIshaa()
@@ -258,6 +300,8 @@ void tst_PrayerTimeCalculator::ummAlQurahIshaa()
     QFETCH(QDate, date);
     QFETCH(int, interval);
     QVERIFY(AzaanSettings::instance()->setPrayerMethod(QStringLiteral("5")));
+    // The phone's calendar stays the tabular one.
+    QVERIFY(AzaanSettings::instance()->setHijriCalendar(QStringLiteral("0")));
     setLocalNoon(date, 14400);
 
     PrayerTimeCalculator calculator;
@@ -454,9 +498,9 @@ void tst_PrayerTimeCalculator::orderOfTheDay_data()
     QTest::newRow("ordinary day") << "24.28N" << "054.22E" << 14400 << "1" << QDate(2024, 3, 11)
                                   << QList<int>{ 320, 752, 957, 1110, 1181 };
     QTest::newRow("Ishaa after midnight") << "48.52N" << "002.20E" << 7200 << "3" << QDate(2024, 5, 15)
-                                          << QList<int>{ 216, 828, 1076, 1287, 1441 };
+                                          << QList<int>{ 216, 827, 1076, 1287, 1441 };
     QTest::newRow("Maghrib and Ishaa after midnight") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 5, 16)
-                                                      << QList<int>{ 49, 769, 1048, 1451, 1489 };
+                                                      << QList<int>{ 49, 760, 1048, 1451, 1489 };
     QTest::newRow("midnight sun") << "69.38N" << "019.00E" << 7200 << "1" << QDate(2024, 6, 21)
                                   << QList<int>{ -1, 766, 1078, -1, -1 };
 }
@@ -780,6 +824,178 @@ void tst_PrayerTimeCalculator::storedChoices()
     // Reading never rewrites the file.
     QVERIFY(stored.open(QIODevice::ReadOnly));
     QCOMPARE(stored.readAll(), text);
+}
+
+void tst_PrayerTimeCalculator::dhuhrAtTheTransit_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QDate>("date");
+
+    // Days when the declination moves fastest, where the midpoint of sunrise and sunset strays
+    // furthest from the passage, north and south.
+    QTest::newRow("London, March") << 51.5 << -0.1167 << 0 << QDate(2024, 3, 20);
+    QTest::newRow("London, September") << 51.5 << -0.1167 << 3600 << QDate(2025, 9, 23);
+    QTest::newRow("Oslo, October") << 59.9167 << 10.75 << 7200 << QDate(2024, 10, 5);
+    QTest::newRow("Oslo, March") << 59.9167 << 10.75 << 3600 << QDate(2024, 3, 12);
+    QTest::newRow("Tromso, September") << 69.6333 << 19.0 << 7200 << QDate(2024, 9, 22);
+    QTest::newRow("Tromso, March") << 69.6333 << 19.0 << 3600 << QDate(2025, 3, 20);
+    QTest::newRow("Tromso, polar night") << 69.6333 << 19.0 << 3600 << QDate(2024, 12, 21);
+    QTest::newRow("Cape Town, April") << -33.9167 << 18.4167 << 7200 << QDate(2024, 4, 1);
+    QTest::newRow("Sydney, September") << -33.8667 << 151.2167 << 36000 << QDate(2024, 9, 20);
+}
+
+void tst_PrayerTimeCalculator::dhuhrAtTheTransit()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(int, offset);
+    QFETCH(QDate, date);
+    PrayerLocation location;
+    location.latitude = latitude;
+    location.longitude = longitude;
+    location.zoneOffsetSeconds = offset;
+    PrayerTimeCalculator calculator;
+    calculator.setLocation(location);
+    calculator.computeForDate(date);
+    const double reference = noaaTransitMinutes(longitude, offset, date);
+    double dhuhr = 0;
+    QVERIFY(calculator.dhuhrHours(dhuhr));
+    // The two models agree on the passage to seconds; the shown minute is the nearest one.
+    QVERIFY2(qAbs(dhuhr * 60 - reference) < 0.2, qPrintable(QStringLiteral("ours %1, reference %2").arg(dhuhr * 60).arg(reference)));
+    const PrayerDay day = calculator.day();
+    QVERIFY(day.has(Dhuhr));
+    QVERIFY2(qAbs(day.dayMinutes[Dhuhr] - reference) <= 0.7, qPrintable(day.clockText(Dhuhr)));
+
+    // A method's own Dhuhr minutes come on top of the passage.
+    PrayerMethods::apply(PrayerMethods::byNumber(15), location);
+    calculator.setLocation(location);
+    calculator.computeForDate(date);
+    QVERIFY(qAbs(calculator.day().dayMinutes[Dhuhr] - (reference + 5)) <= 0.7);
+}
+
+void tst_PrayerTimeCalculator::clockTimesAcrossASwitch_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<int>("time");
+    QTest::addColumn<QString>("expected");
+
+    // Nuuk's clock goes from 23:00 to 00:00 late on 30 March 2024: that evening's Ishaa falls
+    // after the switch. Helsinki's goes from 03:00 to 04:00 on 31 March: the Egyptian Fajr
+    // falls before it, the League's just after.
+    QTest::newRow("Nuuk, Ishaa after the switch") << "64.11N" << "051.44W" << QByteArray("America/Nuuk")
+                                                  << QDate(2024, 3, 30) << "1" << int(Ishaa) << "00:15";
+    QTest::newRow("Nuuk, Maghrib before it") << "64.11N" << "051.44W" << QByteArray("America/Nuuk")
+                                             << QDate(2024, 3, 30) << "1" << int(Maghrib) << "20:14";
+    QTest::newRow("Helsinki, Fajr before the switch") << "60.10N" << "024.56E" << QByteArray("Europe/Helsinki")
+                                                      << QDate(2024, 3, 31) << "2" << int(Fajr) << "02:51";
+    QTest::newRow("Helsinki, Fajr just after it") << "60.10N" << "024.56E" << QByteArray("Europe/Helsinki")
+                                                  << QDate(2024, 3, 31) << "1" << int(Fajr) << "04:09";
+}
+
+void tst_PrayerTimeCalculator::clockTimesAcrossASwitch()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, date);
+    QFETCH(QString, method);
+    QFETCH(int, time);
+    QFETCH(QString, expected);
+
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    PrayerTimeCalculator calculator;
+    calculator.setPosition(latitude, longitude);
+    calculator.setTimeZone(timeZone);
+    calculator.setMethod(PrayerTimeCalculator::methodName(method));
+    calculator.computeForDate(date);
+    const PrayerDay day = calculator.day();
+    QCOMPARE(day.date, date);
+    QCOMPARE(day.clockText(PrayerTime(time)), expected);
+    // Every time reads as the zone's clock at its instant, through the getters too.
+    const QList<int> minutes = sixMinutes(calculator);
+    for (int i = 0; i < PrayerTimeCount; ++i) {
+        if (!day.has(PrayerTime(i)))
+            continue;
+        const QTime wall = QDateTime::fromSecsSinceEpoch(day.instantOf(PrayerTime(i)), timeZone).time();
+        QCOMPARE(day.clockText(PrayerTime(i)), wall.toString(QStringLiteral("hh:mm")));
+        QCOMPARE(minutes.at(i), wall.hour() * 60 + wall.minute());
+    }
+}
+
+void tst_PrayerTimeCalculator::moonsightingKeepsItsOwnRule_data()
+{
+    QTest::addColumn<HighLatitudeRule>("rule");
+    QTest::newRow("middle of the night") << HighLatitudeRule::MiddleOfTheNight;
+    QTest::newRow("seventh of the night") << HighLatitudeRule::SeventhOfTheNight;
+    QTest::newRow("twilight angle") << HighLatitudeRule::TwilightAngle;
+    QTest::newRow("angle only") << HighLatitudeRule::AngleOnly;
+}
+
+void tst_PrayerTimeCalculator::moonsightingKeepsItsOwnRule()
+{
+    // The Committee's seasonal limits are its high-latitude rule, whatever rule the user chose:
+    // London on 1 June 2016 as it publishes it (Fajr 02:55, Ishaa 22:23).
+    QFETCH(HighLatitudeRule, rule);
+    PrayerLocation location;
+    location.latitude = 51.507194;
+    location.longitude = -0.116711;
+    location.zone = QTimeZone("Europe/London");
+    PrayerMethods::apply(PrayerMethods::byNumber(15), location);
+    location.highLatitudeRule = rule;
+    const PrayerDay day = PrayerTimeCalculator::computeDay(location, QDate(2016, 6, 1));
+    QCOMPARE(day.clockText(Fajr), QStringLiteral("02:55"));
+    QCOMPARE(day.clockText(Ishaa), QStringLiteral("22:23"));
+
+    // The rule changes nothing on any day, here or above 55 degrees.
+    for (double latitude : { 51.507194, 69.6333 }) {
+        location.latitude = latitude;
+        for (QDate date(2016, 1, 1); date.year() == 2016; date = date.addDays(1)) {
+            location.highLatitudeRule = HighLatitudeRule::MiddleOfTheNight;
+            const PrayerDay plain = PrayerTimeCalculator::computeDay(location, date);
+            location.highLatitudeRule = rule;
+            const PrayerDay chosen = PrayerTimeCalculator::computeDay(location, date);
+            for (PrayerTime time : { Fajr, Ishaa })
+                QVERIFY2(chosen.clockText(time) == plain.clockText(time),
+                         qPrintable(QStringLiteral("%1 at %2: %3 against %4").arg(date.toString(Qt::ISODate)).arg(latitude)
+                                            .arg(chosen.clockText(time), plain.clockText(time))));
+        }
+    }
+}
+
+void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("expected");
+    // Longyearbyen: on 17 April the sun sets at 00:39 the next morning; from 18 April it does
+    // not set at all, so that day has no Maghrib (nor an Ishaa after it).
+    QTest::newRow("last sunset") << QDate(2024, 4, 17) << "00:39";
+    QTest::newRow("first day without one") << QDate(2024, 4, 18) << "--:--";
+    QTest::newRow("midsummer") << QDate(2024, 6, 21) << "--:--";
+}
+
+void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun()
+{
+    QFETCH(QDate, date);
+    QFETCH(QString, expected);
+    PrayerLocation location;
+    location.latitude = 78.2232;
+    location.longitude = 15.6267;
+    location.zone = QTimeZone("Arctic/Longyearbyen");
+    for (HighLatitudeRule rule : { HighLatitudeRule::MiddleOfTheNight, HighLatitudeRule::AngleOnly }) {
+        location.highLatitudeRule = rule;
+        const PrayerDay day = PrayerTimeCalculator::computeDay(location, date);
+        QCOMPARE(day.clockText(Maghrib), expected);
+        if (!day.has(Maghrib))
+            QVERIFY(!day.has(Ishaa));
+        QVERIFY(day.has(Dhuhr));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PrayerTimeCalculator)

@@ -117,7 +117,7 @@ void tst_PrayerTimes::choices_data()
                                  << "2024-03-11 05:19 06:35 12:32 15:57 18:30 19:42 14400";
     QTest::newRow("method by name") << QStringList{ "--lat", "51.30N", "--lon", "000.07W", "--offset", "3600", "--method",
                                                     "moonsighting", "--asr", "hanafi", "--date", "2016-06-01" }
-                                    << "2016-06-01 02:55 04:49 13:04 18:31 21:12 22:23";
+                                    << "2016-06-01 02:55 04:49 13:03 18:31 21:12 22:23";
     QTest::newRow("Hijri by Umm al-Qura") << QStringList{ "--hijri", "2024-03-11", "--hijri-calendar", "umm-al-qura" }
                                           << "2024-03-11 1 Ramadan 1445";
     QTest::newRow("Hijri a day earlier") << QStringList{ "--hijri", "2024-03-11", "--hijri-adjust", "-1" }
