@@ -147,6 +147,8 @@ void Azaan_Prayer_Time::slotRefresh()
     const int nowMinutes = m_day.minutesAt(ZSystemClock::currentSecsSinceEpoch());
     int next = -1;
     int minutesLeft = 0;
+    // After the day's last prayer the Fajr row is tomorrow's, time and countdown alike.
+    std::optional<HourMinute> tomorrowFajr;
     for (PrayerTime prayer : fivePrayers) {
         if (m_day.has(prayer) && m_day.dayMinutes[prayer] > nowMinutes) {
             next = prayer;
@@ -158,12 +160,13 @@ void Azaan_Prayer_Time::slotRefresh()
         const PrayerDay tomorrow = PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1));
         if (tomorrow.has(Fajr)) {
             next = Fajr;
+            tomorrowFajr = tomorrow.times[Fajr];
             minutesLeft = int((tomorrow.midnightUtc - m_day.midnightUtc) / 60) + tomorrow.dayMinutes[Fajr] - nowMinutes;
         }
     }
 
     for (int time = 0; time < PrayerTimeCount; ++time) {
-        const std::optional<HourMinute> &clock = m_day.times[time];
+        const std::optional<HourMinute> &clock = time == Fajr && tomorrowFajr ? tomorrowFajr : m_day.times[time];
         PrayerRowItem *row = m_rows[time];
         row->setTitle(rowTitle(PrayerTime(time)));
         row->clearTextRows();

@@ -55,6 +55,9 @@ private slots:
     void nextPrayer_data();
     void nextPrayer();
     void cityInAnotherZone();
+    void afterIshaaTomorrowsFajr();
+    void timesAcrossASwitch_data();
+    void timesAcrossASwitch();
     void followsTheDay();
     void back_data();
     void back();
@@ -472,6 +475,71 @@ void tst_PrayerApp::cityInAnotherZone()
     QCOMPARE(screen.highlightedRow(), 2);
     const QStringList texts = ZHeadless::dump(&screen).value(4).split(QLatin1Char('\t'));
     QCOMPARE(texts.last(), QStringLiteral("in 1 h %1 min").arg(dhuhr.minute));
+}
+
+void tst_PrayerApp::afterIshaaTomorrowsFajr()
+{
+    // London in March, where Fajr comes two minutes earlier each day: after Ishaa the Fajr row
+    // shows tomorrow's time, the one its countdown runs to.
+    setSettings(QStringLiteral("London"), QStringLiteral("24"));
+    const QTimeZone london("Europe/London");
+    const QDate today(2024, 3, 10);
+    ZSystemClock::setFixed(QDateTime(today, QTime(12, 0), london));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const PrayerDay day = calculator.day();
+    const PrayerDay tomorrow = PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1));
+    QVERIFY(day.clockText(Fajr) != tomorrow.clockText(Fajr));
+
+    ZSystemClock::setFixed(QDateTime::fromSecsSinceEpoch(day.instantOf(Ishaa) + 30 * 60, london));
+    Azaan_Prayer_Time screen(nullptr, "");
+    QCOMPARE(screen.highlightedRow(), 0);
+    const QStringList texts = ZHeadless::dump(&screen).value(2).split(QLatin1Char('\t'));
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts.at(1), tomorrow.clockText(Fajr));
+    const int left = int((tomorrow.instantOf(Fajr) - ZSystemClock::currentSecsSinceEpoch()) / 60);
+    QCOMPARE(texts.at(2), QStringLiteral("in %1 h %2 min").arg(left / 60).arg(left % 60));
+}
+
+void tst_PrayerApp::timesAcrossASwitch_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QDateTime>("opened");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("timeLeft");
+
+    // Nuuk's clocks go from 23:00 to 00:00 late on 30 March 2024, after Maghrib and before
+    // Ishaa; Helsinki's from 03:00 to 04:00 on 31 March, after the Egyptian Fajr. Each row reads as the clock
+    // will at that prayer, and agrees with the countdown.
+    QTest::newRow("Nuuk, Ishaa") << "Nuuk" << "1"
+                                 << QDateTime(QDate(2024, 3, 30), QTime(21, 0, 30), QTimeZone("America/Nuuk")) << 5
+                                 << "00:15" << "in 2 h 15 min";
+    QTest::newRow("Helsinki, Egyptian Fajr") << "Helsinki" << "2"
+                                             << QDateTime(QDate(2024, 3, 31), QTime(1, 0, 30), QTimeZone("Europe/Helsinki"))
+                                             << 0 << "02:51" << "in 1 h 51 min";
+}
+
+void tst_PrayerApp::timesAcrossASwitch()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, method);
+    QFETCH(QDateTime, opened);
+    QFETCH(int, row);
+    QFETCH(QString, time);
+    QFETCH(QString, timeLeft);
+    setSettings(city, QStringLiteral("24"));
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_PRAYER_METHOD"), method);
+    QVERIFY(azaan.commit());
+    ZSystemClock::setFixed(opened);
+    Azaan_Prayer_Time screen(nullptr, "");
+    QCOMPARE(screen.highlightedRow(), row);
+    const QStringList texts = ZHeadless::dump(&screen).value(2 + row).split(QLatin1Char('\t'));
+    QCOMPARE(texts.size(), 3);
+    QCOMPARE(texts.at(1), time);
+    QCOMPARE(texts.at(2), timeLeft);
 }
 
 void tst_PrayerApp::followsTheDay()
