@@ -30,7 +30,11 @@ const char description[] =
         "  prayertimes --adjust dhuhr=2,maghrib=3      (the stored city and choices of the phone)\n"
         "  printf '24.28N\\t054.22E\\t14400\\t1\\t1710144000\\n' | prayertimes --batch\n\n"
         "Without --city or a position, the city and choices stored on the phone (its device root)\n"
-        "are used, and any option given replaces the stored choice.\n\n"
+        "are used. With --city NAME, the phone's stored choices apply to that city: method, Asr,\n"
+        "high-latitude rule, minute adjustments, Hijri calendar and correction. With --lat, --lon\n"
+        "and --offset none of them does (method 1, standard Asr, middle of the night, no minutes).\n"
+        "Any option given replaces the stored choice. Every time is the clock time at its instant,\n"
+        "also across a daylight-saving switch within the day.\n\n"
         "--batch reads one case a line from stdin: latitude text, longitude text, zone offset in\n"
         "seconds, method number text (anything but 1-15 means 1) and Unix time, separated by TABs.\n"
         "It prints one line for every line read: the six times, or \"error\" for a bad line (its\n"
@@ -287,7 +291,10 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
         return OptionsResult::Run;
     }
     if (byCity) {
-        options.city = parser.value(cityOption);
+        options.byCity = true;
+        options.city = parser.value(cityOption).trimmed();
+        if (options.city.isEmpty())
+            return error(QStringLiteral("empty --city (a city of the world clock, e.g. \"Abu Dhabi\")"));
         return OptionsResult::Run;
     }
 
@@ -297,6 +304,12 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     options.longitudeText = parser.value(lonOption);
     if (!checkPosition(options.latitudeText, QStringLiteral("NS"), 90))
         return error(QStringLiteral("bad latitude \"%1\" (e.g. 24.28N)").arg(options.latitudeText));
+    // At a pole the sun has no meridian passage and no hour angle: no prayer time is defined.
+    PrayerTimeCalculator position;
+    position.setPosition(options.latitudeText, QString());
+    if (std::fabs(position.latitudeDegrees()) >= 90)
+        return error(QStringLiteral("latitude \"%1\" is a pole, where prayer times are not defined (up to 89.59)")
+                             .arg(options.latitudeText));
     if (!checkPosition(options.longitudeText, QStringLiteral("EW"), 180))
         return error(QStringLiteral("bad longitude \"%1\" (e.g. 054.22E)").arg(options.longitudeText));
     bool ok = false;
@@ -368,7 +381,7 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
     const PrayerMethod &method = PrayerMethods::byNumber(options.method);
     PrayerTimeCalculator reader;
     reader.setMethod(QString::fromLatin1(method.name));
-    if (options.city.isEmpty()) {
+    if (!options.byCity) {
         reader.setPosition(options.latitudeText, options.longitudeText);
         reader.setZoneOffsetSeconds(options.offset);
         result.header = QStringLiteral("%1 %2, offset %3 s, method %4")
@@ -398,13 +411,33 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
         return false;
     }
     reader.setPosition(latitudeText, longitudeText);
-    result.location = reader.location();
+    const PrayerMethod *chosen = &method;
+    // The phone's stored choices for the named city, where the phone has a settings file
+    // (nothing is written for it); the options given replace them.
+    if (QFile::exists(VynDevice::hostPath(AzaanSettings::filePath()))) {
+        PrayerLocation stored = readStoredPrayerLocation();
+        const AzaanSettings::PrayerChoices storedChoices = AzaanSettings::instance()->prayerChoices();
+        int storedUser[PrayerTimeCount];
+        for (int time = 0; time < PrayerTimeCount; ++time)
+            storedUser[time] = AzaanSettings::boundedNumber(storedChoices.adjustments[time], -30, 30, 0);
+        stored.latitude = reader.latitudeDegrees();
+        stored.longitude = reader.longitudeDegrees();
+        stored.known = true;
+        applyChoices(options, stored, storedUser);
+        if (!options.methodGiven)
+            chosen = &PrayerMethods::fromStoredText(storedChoices.method);
+        result.location = stored;
+    } else {
+        result.location = reader.location();
+        applyChoices(choices, result.location, noMinutes);
+    }
     result.location.city = options.city;
-    applyChoices(choices, result.location, noMinutes);
     result.byCity = true;
     result.zone = QTimeZone(info.zoneId.toUtf8());
+    // Each time on the city's clock at its instant.
+    result.location.zone = result.zone;
     result.header = QStringLiteral("%1 (%2 %3), method %4")
-                            .arg(options.city, latitudeText, longitudeText, QLatin1String(method.name));
+                            .arg(options.city, latitudeText, longitudeText, QLatin1String(chosen->name));
     return true;
 }
 

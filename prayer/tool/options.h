@@ -31,6 +31,7 @@ struct ToolOptions
     bool hijriCalendarGiven = false;
     // Neither a city nor a position: the stored city and choices of the device root.
     bool stored = false;
+    bool byCity = false;
     QString city;
     QString latitudeText;
     QString longitudeText;

@@ -20,6 +20,7 @@ private slots:
     void choices();
     void badInput_data();
     void badInput();
+    void cityTakesTheStoredChoices();
 
 private:
     struct Result
@@ -149,6 +150,12 @@ void tst_PrayerTimes::badInput_data()
     QTest::newRow("unknown city") << QStringList{ "--city", "Atlantis" } << QByteArray() << 1 << "" << "unknown city";
     QTest::newRow("latitude out of range") << QStringList{ "--lat", "91.00N", "--lon", "000.00E", "--offset", "0" }
                                            << QByteArray() << 1 << "" << "bad latitude";
+    QTest::newRow("empty city") << QStringList{ "--city", "" } << QByteArray() << 1 << "" << "empty --city";
+    QTest::newRow("blank city") << QStringList{ "--city", "  " } << QByteArray() << 1 << "" << "empty --city";
+    QTest::newRow("north pole") << QStringList{ "--lat", "90N", "--lon", "000.00E", "--offset", "0" } << QByteArray() << 1
+                                << "" << "is a pole";
+    QTest::newRow("south pole") << QStringList{ "--lat", "90.00S", "--lon", "045.00W", "--offset", "0" } << QByteArray()
+                                << 1 << "" << "is a pole";
     QTest::newRow("missing offset") << QStringList{ "--lat", "24.28N", "--lon", "054.22E" } << QByteArray() << 1 << ""
                                     << "go together";
     QTest::newRow("unknown method") << QStringList{ "--city", "Abu Dhabi", "--method", "16" } << QByteArray() << 1 << ""
@@ -196,6 +203,26 @@ void tst_PrayerTimes::badInput()
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.out, output);
     QVERIFY2(result.err.contains(message), qPrintable(result.err));
+}
+
+void tst_PrayerTimes::cityTakesTheStoredChoices()
+{
+    // The phone has the Moonsighting Committee and the Hanafi Asr: a named city takes them, as
+    // the Committee publishes London's 1 June 2016; an option still replaces a stored choice.
+    const QString file = QStringLiteral("/setup/qd_azaan_hs.cfg");
+    QVERIFY(m_device->writeFile(file, "[SETTINGS]\nHGM_HSA_PRAYER_METHOD=15\nHGM_HSA_ASR_METHOD=1\n"));
+    const QStringList arguments { "--city", "London", "--date", "2016-06-01" };
+    Result result = run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("method MOONSIGHTING")), qPrintable(result.out));
+    QVERIFY2(result.out.simplified().endsWith(QStringLiteral("2016-06-01 02:55 04:49 13:03 18:31 21:12 22:23 3600")),
+             qPrintable(result.out));
+
+    result = run(arguments + QStringList { "--method", "1", "--asr", "standard" });
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.contains(QStringLiteral("method LEAGUE")), qPrintable(result.out));
+    QVERIFY2(!result.out.contains(QStringLiteral("02:55")), qPrintable(result.out));
+    QVERIFY(QFile::remove(m_device->hostPath(file)));
 }
 
 QTEST_GUILESS_MAIN(tst_PrayerTimes)
