@@ -1,6 +1,7 @@
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
+#include <prayermethod.h>
 #include <worldclock_service.h>
 #include <util_datetime.h>
 #include <zresource.h>
@@ -147,6 +148,8 @@ const char daysId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_DAYS")
 const char dayId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_1_DAY");
 const char noneId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_NONE");
 const char adjustTitleId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_HEADER_ADJUST_TIMES");
+const char setByMethodId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SET_BY_METHOD");
+const char ummAlQuraRangeId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_UMM_AL_QURA_RANGE");
 
 // In the display language's digits, like every other number on the screens.
 QString signedNumber(int number)
@@ -330,9 +333,18 @@ QString valueText(int code, const QString &stored)
     case AsrCode:
         return asrNames().at(choiceIndex(code, stored));
     case HighLatitudeCode:
+        // The Moonsighting Committee's seasonal limits are its own high-latitude rule.
+        if (PrayerMethods::fromStoredText(AzaanSettings::instance()->getPrayerMethod()).seasonal)
+            return ZResource::text(context, setByMethodId, "Set by the method");
         return highLatitudeNames().at(choiceIndex(code, stored));
-    case HijriCalendarCode:
-        return hijriCalendarNames().at(choiceIndex(code, stored));
+    case HijriCalendarCode: {
+        const int index = choiceIndex(code, stored);
+        if (index == 0)
+            return hijriCalendarNames().at(index);
+        // Sources agree on the month starts of Umm al-Qura only within these years.
+        return UTIL_DateTime::localeDigits(
+                ZResource::text(context, ummAlQuraRangeId, "%1 (official 1421-1450 AH)").arg(hijriCalendarNames().at(index)));
+    }
     case HijriAdjustCode:
         return hijriAdjustNames().at(choiceIndex(code, stored));
     case AdjustCode:

@@ -206,8 +206,14 @@ void AZSettingWgt::slotCenterSelect(ZSettingItem *item)
     const int chosen = dialog.getCheckedItemIndex();
     if (chosen < 0 || chosen >= methodNames().size() || chosen == checked)
         return;
-    if (AzaanSettings::instance()->setPrayerMethod(QString::number(chosen + 1)))
-        item->setSubItem(0, 1, methodNames().at(chosen));
+    if (!AzaanSettings::instance()->setPrayerMethod(QString::number(chosen + 1)))
+        return;
+    item->setSubItem(0, 1, methodNames().at(chosen));
+    // The high-latitude row says whether the method brings its own rule.
+    for (ZSettingItem *row : rows) {
+        if (row && int(row->getReservedData()) == HighLatitudeCode)
+            row->setSubItem(0, 1, valueText(HighLatitudeCode, AzaanSettings::instance()->getHighLatitudeRule()));
+    }
 }
 
 void AZSettingWgt::quadStyleShortcutPicker(ZSettingItem *item, int code)
@@ -311,7 +317,7 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
     // The Hijri correction's list runs from -2 days.
     const int stored = code == HijriAdjustCode ? chosen - 2 : chosen;
     if ((settings->*entry->write)(QString::number(stored)))
-        item->setSubItem(0, 1, choices.at(chosen));
+        item->setSubItem(0, 1, valueText(code, QString::number(stored)));
 }
 
 void AZSettingWgt::chooseAdjustments(ZSettingItem *item)

@@ -272,6 +272,14 @@
         <translation>أم القرى</translation>
     </message>
     <message>
+        <source>TXT_RID_LIST_A_SET_BY_METHOD</source>
+        <translation>تحددها طريقة الحساب</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_UMM_AL_QURA_RANGE</source>
+        <translation>%1 (رسمي 1421-1450 هـ)</translation>
+    </message>
+    <message>
         <source>TXT_RID_LIST_A_FAJR</source>
         <translation>الفجر</translation>
     </message>

@@ -272,6 +272,14 @@
         <translation>Umm al-Qura</translation>
     </message>
     <message>
+        <source>TXT_RID_LIST_A_SET_BY_METHOD</source>
+        <translation>Fixée par la méthode</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_UMM_AL_QURA_RANGE</source>
+        <translation>%1 (officiel 1421-1450 H)</translation>
+    </message>
+    <message>
         <source>TXT_RID_LIST_A_FAJR</source>
         <translation>Fajr</translation>
     </message>

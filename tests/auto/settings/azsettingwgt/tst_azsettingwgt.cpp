@@ -111,6 +111,7 @@ private slots:
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
     void cityInDisplayLanguage();
+    void moonsightingSetsTheHighLatitudeRule();
 
 private:
     void store(const Values &values);
@@ -162,7 +163,7 @@ void tst_AZSettingWgt::shownValues_data()
     set["HGM_HSA_HIJRI_CALENDAR"] = "1";
     QTest::newRow("all on") << set
                             << QStringList { "On", "On", "Umm Al Qurah", "Cairo", "At prayer time", "soft_bell.wav",
-                                             "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day", "Umm al-Qura",
+                                             "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day", "Umm al-Qura (official 1421-1450 AH)",
                                              "On", "On", "On", "On" }
                             << "111111111111111";
     set["HGM_HSA_PRAYER"] = "0";
@@ -170,7 +171,7 @@ void tst_AZSettingWgt::shownValues_data()
     QTest::newRow("prayer off") << set
                                 << QStringList { "On", "Off", "Umm Al Qurah", "Cairo", "At prayer time",
                                                  "soft_bell.wav", "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day",
-                                                 "Umm al-Qura", "Off", "On", "On", "On" }
+                                                 "Umm al-Qura (official 1421-1450 AH)", "Off", "On", "On", "On" }
                                 << "110000000001111";
     // What the view and the calculator apply to values out of range.
     set = allOn();
@@ -347,7 +348,10 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange()
         QCOMPARE(file(), before);
     } else {
         QVERIFY2(file().contains(expected.toUtf8() + '\n'), file().constData());
-        QCOMPARE(value(screen.listBox(), row), items.at(answer));
+        // Umm al-Qura's row names the years its month table is official for.
+        const QString shown = row == HijriCalendar && answer == 1 ? items.at(answer) + " (official 1421-1450 AH)"
+                                                                  : items.at(answer);
+        QCOMPARE(value(screen.listBox(), row), shown);
     }
 }
 
@@ -555,6 +559,34 @@ void tst_AZSettingWgt::cityInDisplayLanguage()
     ZResource::loadLanguage(QString());
     AZSettingWgt screen;
     QCOMPARE(value(screen.listBox(), City), QStringLiteral("Abu Dhabi"));
+}
+
+void tst_AZSettingWgt::moonsightingSetsTheHighLatitudeRule()
+{
+    // The Committee's seasonal limits are its own high-latitude rule: the row says so while the
+    // method is chosen, and the user's stored rule is kept for the other methods.
+    Values set = allOn();
+    set["HGM_HSA_PRAYER_METHOD"] = "15";
+    set["HGM_HSA_HIGH_LATITUDE"] = "1";
+    store(set);
+    AZSettingWgt screen;
+    ZListBox *list = screen.listBox();
+    QCOMPARE(value(list, HighLatitude), QStringLiteral("Set by the method"));
+    QVERIFY(list->item(HighLatitude)->isEnabled());
+
+    ZDialogScript::accept(0);
+    screen.slotCommandDispatcher(Method);
+    QVERIFY(file().contains("HGM_HSA_PRAYER_METHOD=1\n"));
+    QCOMPARE(value(list, HighLatitude), QStringLiteral("Seventh of the night"));
+
+    ZDialogScript::accept(14);
+    screen.slotCommandDispatcher(Method);
+    QCOMPARE(value(list, HighLatitude), QStringLiteral("Set by the method"));
+    // A rule chosen meanwhile is stored, and the row still names the method's.
+    ZDialogScript::accept(2);
+    screen.slotCommandDispatcher(HighLatitude);
+    QVERIFY(file().contains("HGM_HSA_HIGH_LATITUDE=2\n"));
+    QCOMPARE(value(list, HighLatitude), QStringLiteral("Set by the method"));
 }
 
 QTEST_MAIN(tst_AZSettingWgt)
