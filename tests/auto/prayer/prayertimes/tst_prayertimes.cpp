@@ -119,6 +119,12 @@ void tst_PrayerTimes::choices_data()
     QTest::newRow("method by name") << QStringList{ "--lat", "51.30N", "--lon", "000.07W", "--offset", "3600", "--method",
                                                     "moonsighting", "--asr", "hanafi", "--date", "2016-06-01" }
                                     << "2016-06-01 02:55 04:49 13:03 18:31 21:12 22:23";
+    // Each time on the city's clock at its instant: Nuuk's Ishaa after its switch late on 30 March
+    // 2024, Helsinki's Egyptian Fajr before its switch on 31 March.
+    QTest::newRow("Nuuk, switch in the evening") << QStringList{ "--city", "Nuuk", "--date", "2024-03-30" }
+                                                 << "2024-03-30 03:36 06:50 13:31 16:52 20:14 00:15 -7200";
+    QTest::newRow("Helsinki, switch at night") << QStringList{ "--city", "Helsinki", "--date", "2024-03-31", "--method", "2" }
+                                               << "2024-03-31 02:51 06:47 13:24 16:51 20:03 22:37 10800";
     QTest::newRow("Hijri by Umm al-Qura") << QStringList{ "--hijri", "2024-03-11", "--hijri-calendar", "umm-al-qura" }
                                           << "2024-03-11 1 Ramadan 1445";
     QTest::newRow("Hijri a day earlier") << QStringList{ "--hijri", "2024-03-11", "--hijri-adjust", "-1" }

@@ -87,6 +87,7 @@ private slots:
     void alertOffShowsNothing();
     void softKeys();
     void prayerWithoutTimeToday();
+    void alertAcrossASwitch();
     void wholePhone_data();
     void wholePhone();
 
@@ -269,6 +270,22 @@ void tst_PrayerAlert::prayerWithoutTimeToday()
     PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(alarm, 2)));
     QVERIFY(alert);
     QCOMPARE(alert->text(), QStringLiteral("Asr 12:30"));
+}
+
+void tst_PrayerAlert::alertAcrossASwitch()
+{
+    // Nuuk's clocks go from 23:00 to 00:00 late on 30 March 2024; that evening's Ishaa comes at
+    // 01:15 GMT, which the clock then reads as 00:15.
+    storeSettings(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"));
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Nuuk"));
+    QVERIFY(azaan.commit());
+    const QDateTime ishaa(QDate(2024, 3, 31), QTime(1, 15), Qt::UTC);
+    ZSystemClock::setFixed(ishaa);
+    Azaan_Prayer_Time screen;
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(ishaa, 4)));
+    QVERIFY(alert);
+    QCOMPARE(alert->text(), QStringLiteral("Ishaa 00:15"));
 }
 
 void tst_PrayerAlert::wholePhone_data()
