@@ -286,16 +286,37 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     // last crossing of the clock day, which can be the previous evening's sunset just after
     // midnight or the next morning's sunrise just before it: on the day the midnight sun begins
     // there is no sunset after the transit at all.
+    const double clockSunset = sunset;
+    const double clockSunrise = sunrise;
+    bool noSunset = false;
+    bool noSunrise = false;
     if (std::isfinite(sunset) && sunset < transitHours) {
         const double evening = firstSetAfter(horizonAltitude, transitHours);
-        sunset = std::isfinite(evening) ? reduceToDay(evening) : infinity;
+        noSunset = !std::isfinite(evening);
+        sunset = noSunset ? infinity : reduceToDay(evening);
     }
     if (std::isfinite(sunrise) && sunrise > transitHours) {
         const double morning = lastRiseBefore(horizonAltitude, transitHours);
-        sunrise = std::isfinite(morning) ? reduceToDay(morning) : infinity;
+        noSunrise = !std::isfinite(morning);
+        sunrise = noSunrise ? infinity : reduceToDay(morning);
     }
     if (std::isfinite(sunrise) && std::isfinite(sunset)) {
         computeNight();
+    } else if (noSunset && std::isfinite(sunrise)) {
+        // The sun rises after a short night and then stays up: that night still bounds Fajr, as
+        // the night from the previous evening's sunset; the evening has no Maghrib nor Ishaa.
+        sunset = clockSunset;
+        computeNight();
+        sunset = infinity;
+        maghribFound = false;
+        ishaaFound = false;
+    } else if (noSunrise && std::isfinite(sunset)) {
+        // The sun sets for a short night after a day without a sunrise: that night bounds Ishaa,
+        // up to the next morning's sunrise; the day has no Fajr.
+        sunrise = clockSunrise;
+        computeNight();
+        sunrise = infinity;
+        fajrFound = false;
     } else {
         // No night to divide: the day's own crossings, absent where the angle is not reached.
         bool riseBeforeMidnight = false;

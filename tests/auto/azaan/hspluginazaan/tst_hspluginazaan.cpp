@@ -367,9 +367,10 @@ void tst_HSPluginAzaan::prayerRow_data()
     QTest::newRow("Tromso: Maghrib after midnight is next after Asr")
             << oslo << "Tromso" << "1" << QDate(2024, 5, 16) << -1 << 23 * 60 << "3" << none
             << "Asr{2}" + gap + "Maghreb{3}" << 3 << true;
-    // The next day the sun does not set: no Maghrib, rather than that evening's.
+    // The next day the sun does not set: no Maghrib, rather than the previous evening's (its
+    // morning still has the Fajr of the short night before).
     QTest::newRow("Tromso: first day of the midnight sun")
-            << oslo << "Tromso" << "1" << QDate(2024, 5, 17) << -1 << 23 * 60 << "3" << QList<int> { 0, 3, 4 }
+            << oslo << "Tromso" << "1" << QDate(2024, 5, 17) << -1 << 23 * 60 << "3" << QList<int> { 3, 4 }
             << "Asr{2}" + gap << -1 << false;
     QTest::newRow("Tromso, polar night: Dhuhr at the transit, no Asr or Maghrib")
             << oslo << "Tromso" << "1" << QDate(2024, 12, 15) << -1 << 12 * 60 << "3" << QList<int> { 2, 3 }

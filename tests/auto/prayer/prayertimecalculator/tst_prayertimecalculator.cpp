@@ -973,17 +973,20 @@ void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun_data()
 {
     QTest::addColumn<QDate>("date");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("fajr");
     // Longyearbyen: on 17 April the sun sets at 00:39 the next morning; from 18 April it does
-    // not set at all, so that day has no Maghrib (nor an Ishaa after it).
-    QTest::newRow("last sunset") << QDate(2024, 4, 17) << "00:39";
-    QTest::newRow("first day without one") << QDate(2024, 4, 18) << "--:--";
-    QTest::newRow("midsummer") << QDate(2024, 6, 21) << "--:--";
+    // not set at all, so that day has no Maghrib (nor an Ishaa after it). Its morning still
+    // follows a short night, which has its Fajr under a night rule.
+    QTest::newRow("last sunset") << QDate(2024, 4, 17) << "00:39" << true;
+    QTest::newRow("first day without one") << QDate(2024, 4, 18) << "--:--" << true;
+    QTest::newRow("midsummer") << QDate(2024, 6, 21) << "--:--" << false;
 }
 
 void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun()
 {
     QFETCH(QDate, date);
     QFETCH(QString, expected);
+    QFETCH(bool, fajr);
     PrayerLocation location;
     location.latitude = 78.2232;
     location.longitude = 15.6267;
@@ -995,6 +998,10 @@ void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun()
         if (!day.has(Maghrib))
             QVERIFY(!day.has(Ishaa));
         QVERIFY(day.has(Dhuhr));
+        // The angle itself is not reached that far north in April.
+        QCOMPARE(day.has(Fajr), fajr && rule != HighLatitudeRule::AngleOnly);
+        if (day.has(Fajr))
+            QVERIFY(day.dayMinutes[Fajr] < day.dayMinutes[Sunrise]);
     }
 }
 
