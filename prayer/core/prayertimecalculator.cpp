@@ -286,52 +286,63 @@ void PrayerTimeCalculator::computeDayStartingAt(double localMidnightMjd)
     // last crossing of the clock day, which can be the previous evening's sunset just after
     // midnight or the next morning's sunrise just before it: on the day the midnight sun begins
     // there is no sunset after the transit at all.
-    const double clockSunset = sunset;
-    const double clockSunrise = sunrise;
-    bool noSunset = false;
-    bool noSunrise = false;
     if (std::isfinite(sunset) && sunset < transitHours) {
         const double evening = firstSetAfter(horizonAltitude, transitHours);
-        noSunset = !std::isfinite(evening);
-        sunset = noSunset ? infinity : reduceToDay(evening);
+        sunset = std::isfinite(evening) ? reduceToDay(evening) : infinity;
     }
     if (std::isfinite(sunrise) && sunrise > transitHours) {
         const double morning = lastRiseBefore(horizonAltitude, transitHours);
-        noSunrise = !std::isfinite(morning);
-        sunrise = noSunrise ? infinity : reduceToDay(morning);
+        sunrise = std::isfinite(morning) ? reduceToDay(morning) : infinity;
     }
     if (std::isfinite(sunrise) && std::isfinite(sunset)) {
         computeNight();
-    } else if (noSunset && std::isfinite(sunrise)) {
-        // The sun rises after a short night and then stays up: that night still bounds Fajr, as
-        // the night from the previous evening's sunset; the evening has no Maghrib nor Ishaa.
-        sunset = clockSunset;
-        computeNight();
-        sunset = infinity;
-        maghribFound = false;
-        ishaaFound = false;
-    } else if (noSunrise && std::isfinite(sunset)) {
-        // The sun sets for a short night after a day without a sunrise: that night bounds Ishaa,
-        // up to the next morning's sunrise; the day has no Fajr.
-        sunrise = clockSunrise;
-        computeNight();
-        sunrise = infinity;
-        fajrFound = false;
-    } else {
-        // No night to divide: the day's own crossings, absent where the angle is not reached.
-        bool riseBeforeMidnight = false;
-        findRiseSet(fajrAngle, ishaaAngle, fajrTime, ishaaTime, &riseBeforeMidnight);
-        fajrFound = std::isfinite(fajrTime);
-        fajrDay = riseBeforeMidnight ? fajrTime - 24.0 : fajrTime;
-        if (ishaaAngle == 0.0) {
-            ishaaFound = std::isfinite(sunset);
-            ishaaDay = sunset + (inRamadan() ? ramadanIshaaIntervalMinutes : ishaaIntervalMinutes) / 60.0;
+    } else if (std::isfinite(sunrise) && sunset > 0) {
+        // The sun rises after a short night and then stays up: that night, from the previous
+        // evening's sunset, still bounds Fajr; the evening has no Maghrib nor Ishaa.
+        const double morning = sunrise > transitHours ? sunrise - 24.0 : sunrise;
+        const double before = lastCrossingBefore(horizonAltitude, morning, false);
+        if (std::isfinite(before)) {
+            sunset = reduceToDay(before);
+            computeNight();
+            sunset = infinity;
+            maghribFound = false;
+            ishaaFound = false;
         } else {
-            ishaaFound = std::isfinite(ishaaTime);
-            ishaaDay = ishaaTime;
+            computeWithoutNight();
         }
+    } else if (std::isfinite(sunset) && sunrise > 0) {
+        // The sun sets for a short night after a day it stayed up: that night, up to the next
+        // morning's sunrise, bounds Ishaa; the day has no Fajr.
+        const double evening = sunset < transitHours ? sunset + 24.0 : sunset;
+        const double after = firstCrossingAfter(horizonAltitude, evening, true);
+        if (std::isfinite(after)) {
+            sunrise = reduceToDay(after);
+            computeNight();
+            sunrise = infinity;
+            fajrFound = false;
+        } else {
+            computeWithoutNight();
+        }
+    } else {
+        computeWithoutNight();
     }
     computeAsr();
+}
+
+void PrayerTimeCalculator::computeWithoutNight()
+{
+    // No night to divide: the day's own crossings, absent where the angle is not reached.
+    bool riseBeforeMidnight = false;
+    findRiseSet(fajrAngle, ishaaAngle, fajrTime, ishaaTime, &riseBeforeMidnight);
+    fajrFound = std::isfinite(fajrTime);
+    fajrDay = riseBeforeMidnight ? fajrTime - 24.0 : fajrTime;
+    if (ishaaAngle == 0.0) {
+        ishaaFound = std::isfinite(sunset);
+        ishaaDay = sunset + (inRamadan() ? ramadanIshaaIntervalMinutes : ishaaIntervalMinutes) / 60.0;
+    } else {
+        ishaaFound = std::isfinite(ishaaTime);
+        ishaaDay = ishaaTime;
+    }
 }
 
 double PrayerTimeCalculator::limitFraction(double angle) const
@@ -502,15 +513,15 @@ void PrayerTimeCalculator::computeNight()
         ishaaTime = reduceToDay(ishaaTime);
 }
 
-double PrayerTimeCalculator::lastRiseBefore(double angle, double before)
+double PrayerTimeCalculator::lastCrossingBefore(double angle, double before, bool rising)
 {
-    // Backwards from the window of sunrise: the first rising crossing met is the last one.
+    // Backwards from the window of the given hour: the first crossing met is the last one.
     const double s = angleSine(angle);
     for (int t = 29; t >= -5; t -= 2) {
         if (t - 1 >= before)
             continue;
         double found = std::numeric_limits<double>::quiet_NaN();
-        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, true);
+        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, rising);
         if (std::isfinite(found) && found < before) {
             if (t < 1)
                 usedExtraWindow = true;
@@ -520,14 +531,14 @@ double PrayerTimeCalculator::lastRiseBefore(double angle, double before)
     return -infinity;
 }
 
-double PrayerTimeCalculator::firstSetAfter(double angle, double after)
+double PrayerTimeCalculator::firstCrossingAfter(double angle, double after, bool rising)
 {
     const double s = angleSine(angle);
     for (int t = -5; t <= 29; t += 2) {
         if (t + 1 <= after)
             continue;
         double found = std::numeric_limits<double>::quiet_NaN();
-        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, false);
+        interpolateCrossing(found, t, sample(t - 1) - s, sample(t) - s, sample(t + 1) - s, rising);
         if (std::isfinite(found) && found > after) {
             if (t > 23)
                 usedExtraWindow = true;

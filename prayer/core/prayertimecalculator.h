@@ -147,8 +147,13 @@ private:
     void findRiseSet(double riseAngle, double setAngle, double &riseTime, double &setTime,
                      bool *riseBeforeMidnight = nullptr);
     bool searchExtraWindow(bool rising, double s, double &result);
-    double lastRiseBefore(double angle, double before);
-    double firstSetAfter(double angle, double after);
+    // The last crossing of an angle before an hour (from hour -6 on) and the first after one
+    // (up to hour 30), rising or setting; infinite when there is none.
+    double lastCrossingBefore(double angle, double before, bool rising);
+    double firstCrossingAfter(double angle, double after, bool rising);
+    double lastRiseBefore(double angle, double before) { return lastCrossingBefore(angle, before, true); }
+    double firstSetAfter(double angle, double after) { return firstCrossingAfter(angle, after, false); }
+    void computeWithoutNight();
     void computeNight();
     double limitFraction(double angle) const;
     double seasonalMinutes(bool dawn) const;

@@ -972,21 +972,25 @@ void tst_PrayerTimeCalculator::moonsightingKeepsItsOwnRule()
 void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun_data()
 {
     QTest::addColumn<QDate>("date");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("maghrib");
+    // Whether Fajr and Ishaa are there under a night rule (the angles are not reached).
     QTest::addColumn<bool>("fajr");
+    QTest::addColumn<bool>("ishaa");
     // Longyearbyen: on 17 April the sun sets at 00:39 the next morning; from 18 April it does
-    // not set at all, so that day has no Maghrib (nor an Ishaa after it). Its morning still
-    // follows a short night, which has its Fajr under a night rule.
-    QTest::newRow("last sunset") << QDate(2024, 4, 17) << "00:39" << true;
-    QTest::newRow("first day without one") << QDate(2024, 4, 18) << "--:--" << true;
-    QTest::newRow("midsummer") << QDate(2024, 6, 21) << "--:--" << false;
+    // not set at all, so that day has no Maghrib nor Ishaa, though its morning follows a short
+    // night with its Fajr. On 24 August it sets again, at 00:10, for a night with an Ishaa.
+    QTest::newRow("last sunset") << QDate(2024, 4, 17) << "00:39" << true << true;
+    QTest::newRow("first day without one") << QDate(2024, 4, 18) << "--:--" << true << false;
+    QTest::newRow("midsummer") << QDate(2024, 6, 21) << "--:--" << false << false;
+    QTest::newRow("first sunset again") << QDate(2024, 8, 24) << "00:10" << false << true;
 }
 
 void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun()
 {
     QFETCH(QDate, date);
-    QFETCH(QString, expected);
+    QFETCH(QString, maghrib);
     QFETCH(bool, fajr);
+    QFETCH(bool, ishaa);
     PrayerLocation location;
     location.latitude = 78.2232;
     location.longitude = 15.6267;
@@ -994,14 +998,15 @@ void tst_PrayerTimeCalculator::firstDayOfTheMidnightSun()
     for (HighLatitudeRule rule : { HighLatitudeRule::MiddleOfTheNight, HighLatitudeRule::AngleOnly }) {
         location.highLatitudeRule = rule;
         const PrayerDay day = PrayerTimeCalculator::computeDay(location, date);
-        QCOMPARE(day.clockText(Maghrib), expected);
-        if (!day.has(Maghrib))
-            QVERIFY(!day.has(Ishaa));
+        QCOMPARE(day.clockText(Maghrib), maghrib);
         QVERIFY(day.has(Dhuhr));
-        // The angle itself is not reached that far north in April.
-        QCOMPARE(day.has(Fajr), fajr && rule != HighLatitudeRule::AngleOnly);
+        const bool byRule = rule != HighLatitudeRule::AngleOnly;
+        QCOMPARE(day.has(Fajr), fajr && byRule);
+        QCOMPARE(day.has(Ishaa), ishaa && byRule);
         if (day.has(Fajr))
             QVERIFY(day.dayMinutes[Fajr] < day.dayMinutes[Sunrise]);
+        if (day.has(Ishaa))
+            QVERIFY(day.dayMinutes[Ishaa] > day.dayMinutes[Maghrib]);
     }
 }
 
