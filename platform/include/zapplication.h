@@ -69,6 +69,9 @@ public:
 signals:
     // The phone asks every program to give way to the idle screen (the red key).
     void askReturnToIdle(int reason);
+    // The launcher started this running application again, with these arguments (an alarm's
+    // "alarm ..." among them): after the window came to the front.
+    void sigRaised(const QString &arguments);
 
 private:
     void startKeyScript();

@@ -130,8 +130,15 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
             QDataStream stream(data);
             QString id;
             stream >> id;
-            if (stream.status() == QDataStream::Ok && id == appId)
-                raiseWindow();
+            if (stream.status() != QDataStream::Ok || id != appId)
+                return;
+            // The arguments the second start was given; none from an older launcher.
+            QString arguments;
+            stream >> arguments;
+            if (stream.status() != QDataStream::Ok)
+                arguments.clear();
+            raiseWindow();
+            emit sigRaised(arguments);
         });
     }
 }

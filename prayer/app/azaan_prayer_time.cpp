@@ -228,6 +228,12 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
         return nullptr;
     }
+    const QString key = QStringLiteral("%1 %2 %3").arg(alarm.alarmId).arg(alarm.prayer).arg(alarm.time.toSecsSinceEpoch());
+    if (m_shownAlarms.contains(key)) {
+        qCInfo(zlog("prayer_app")) << "prayer alert for prayer" << alarm.prayer << "shown already";
+        return nullptr;
+    }
+    m_shownAlarms.insert(key);
     // The prayer the alarm was set for: of the city's days around it, the one whose instant lies
     // nearest the alarm (an Ishaa after midnight belongs to the evening before).
     const PrayerTime which = fivePrayers[alarm.prayer];

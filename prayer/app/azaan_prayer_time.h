@@ -8,6 +8,7 @@
 #include <zkbmainwidget.h>
 
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 class PrayerAlert;
@@ -33,7 +34,8 @@ public:
     static QString timeLeftText(int minutes);
 
     // Puts the alert of a prayer alarm over the list, plays its sound and sends its
-    // notification. Null when the alert is switched off in the settings.
+    // notification. Null when the alert is switched off in the settings, or when this alarm
+    // was shown already (an alarm delivered twice alerts once).
     PrayerAlert *showAlert(const PrayerAlarm &alarm);
     PrayerAlert *alert() const;
 
@@ -60,6 +62,7 @@ private:
     ZDetailItem *m_info = nullptr;
     PrayerRowItem *m_rows[PrayerTimeCount] = {};
     QPointer<PrayerAlert> m_alert;
+    QSet<QString> m_shownAlarms;
     QTimer m_minuteTimer;
     QCopChannel m_systemChannel;
     QCopChannel m_broadcastChannel;

@@ -28,9 +28,24 @@ int main(int argc, char **argv)
 
     app.setMainWidget(screen.get());
     screen->show();
-    // Started by the alarm daemon for the prayer alert.
-    const PrayerAlarm alarm = PrayerAlarm::fromArguments(joined);
-    if (alarm.isValid())
-        static_cast<Azaan_Prayer_Time *>(screen.get())->showAlert(alarm);
+    // Started by the alarm daemon for the prayer alert, or reached by it while running (the
+    // launcher starts no second copy): the alert comes over the prayer times either way.
+    const auto alertFor = [&app, &screen](const QString &arguments) {
+        const PrayerAlarm alarm = PrayerAlarm::fromArguments(arguments);
+        if (!alarm.isValid())
+            return;
+        auto *prayerTimes = dynamic_cast<Azaan_Prayer_Time *>(screen.get());
+        if (!prayerTimes) {
+            auto replacement = std::make_unique<Azaan_Prayer_Time>(nullptr, "");
+            prayerTimes = replacement.get();
+            app.setMainWidget(prayerTimes);
+            prayerTimes->show();
+            screen.release()->deleteLater();
+            screen = std::move(replacement);
+        }
+        prayerTimes->showAlert(alarm);
+    };
+    QObject::connect(&app, &ZApplication::sigRaised, &app, alertFor);
+    alertFor(joined);
     return app.exec();
 }

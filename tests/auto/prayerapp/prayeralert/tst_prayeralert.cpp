@@ -4,6 +4,8 @@
 #include <prayeralert.h>
 #include <prayertimecalculator.h>
 #include <setup_set_manager.h>
+#include <vynchannels.h>
+#include <zmsg.h>
 #include <znotification.h>
 #include <zresource.h>
 #include <zsoftkey.h>
@@ -88,6 +90,8 @@ private slots:
     void softKeys();
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
+    void alarmReachesARunningProgram_data();
+    void alarmReachesARunningProgram();
     void wholePhone_data();
     void wholePhone();
 
@@ -286,6 +290,59 @@ void tst_PrayerAlert::alertAcrossASwitch()
     PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(ishaa, 4)));
     QVERIFY(alert);
     QCOMPARE(alert->text(), QStringLiteral("Ishaa 00:15"));
+}
+
+void tst_PrayerAlert::alarmReachesARunningProgram_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("Prayer Times open") << QStringList();
+    QTest::newRow("Islamic Calendar open") << QStringList { QStringLiteral("event") };
+}
+
+void tst_PrayerAlert::alarmReachesARunningProgram()
+{
+    // prayer_app runs already (the last alert still on screen, or the user reading the times):
+    // the launcher starts no second copy but passes the alarm on, and the alert comes as from
+    // a fresh start. The same alarm passed on again alerts once; the next prayer's alerts too.
+    QFETCH(QStringList, arguments);
+    const QDateTime prayer = dhuhr();
+    const qint64 offset = prayer.toSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+    QVERIFY(ZSystemClock::writeDeviceClock(QStringLiteral("%1%2").arg(offset < 0 ? "" : "+").arg(offset)));
+    const QString appId = QStringLiteral("d7c961e1-43c2-4e34-aa93-360e6e83163d");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VYN_DEVICE_ROOT"), m_device->root());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("VYN_APP_ID"), appId);
+    environment.remove(QStringLiteral("VYN_HEADLESS_OUTPUT"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VYN_TEST_BIN_DIR "/prayer_app"), arguments);
+    QVERIFY(program.waitForStarted(10000));
+
+    const auto passOn = [&appId](const QDateTime &when, int index) {
+        ZMsg raise(VynChannel::Launcher, VynMessage::Raise);
+        raise << appId << argumentsFor(when, index);
+        raise.send();
+    };
+    // Until the program listens, the message finds nobody: passed on until it is heard.
+    const auto plays = [this] { return readLines(m_playerLog).filter(QRegularExpression(QStringLiteral("^play "))); };
+    QDeadlineTimer deadline(30000);
+    while (plays().isEmpty() && !deadline.hasExpired()) {
+        passOn(prayer, 1);
+        QTest::qWait(200);
+    }
+    QTest::qWait(300);
+    QCOMPARE(plays(), QStringList { QStringLiteral("play ") + storedSound });
+    passOn(prayer, 1);
+    const QDateTime asr = prayer.addSecs(3 * 3600);
+    passOn(asr, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(plays().size(), 2, 10000);
+    QTest::qWait(300);
+    QCOMPARE(plays().size(), 2);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished(10000);
 }
 
 void tst_PrayerAlert::wholePhone_data()
