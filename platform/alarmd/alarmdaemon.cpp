@@ -165,9 +165,15 @@ qint64 AlarmDaemon::check()
         announce(VynMessage::AlarmFired, alarm);
     }
 
-    // Forget alarms that have left the registry, so the state stays small.
+    // Forget alarms that have left the registry once their time is two days gone, so the state
+    // stays small. Not before: a clock set back a minute or two (a network-time correction)
+    // has the application register the same alarm again, which must not fire twice.
     for (const QString &key : doneKeys) {
-        if (!registered.contains(key)) {
+        if (registered.contains(key))
+            continue;
+        bool ok = false;
+        const qint64 due = key.section(QLatin1Char('_'), -1).toLongLong(&ok);
+        if (!ok || now - due > rememberMsecs) {
             state.removeSettingInfo(group, key);
             changed = true;
         }

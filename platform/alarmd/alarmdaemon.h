@@ -21,6 +21,8 @@ class AlarmDaemon : public QObject
 public:
     // An alarm found late by more than this is dropped instead of fired.
     static constexpr qint64 lateLimitMsecs = 10 * 60 * 1000;
+    // How long a fired alarm is remembered after it left the registry.
+    static constexpr qint64 rememberMsecs = 2 * 24 * 3600 * 1000LL;
 
     explicit AlarmDaemon(std::unique_ptr<WakeUpTimer> wakeUp, QObject *parent = nullptr);
     ~AlarmDaemon() override;

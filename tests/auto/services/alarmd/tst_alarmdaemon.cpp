@@ -81,6 +81,7 @@ private slots:
     void dueAlarms();
     void firesOnceAcrossRestarts();
     void clockSetBackArmsAgain();
+    void clockSetBackFiresOnce();
     void daemonProcessSurvivesKill();
 
 private:
@@ -183,11 +184,41 @@ void tst_AlarmDaemon::firesOnceAcrossRestarts()
     daemon->check();
     QTRY_COMPARE(listener.events(), QStringList({ "fired 1 2024-06-01T12:32:00Z", "fired 2 2024-06-01T15:32:00Z" }));
 
-    // What has left the registry is forgotten.
+    // What has left the registry is forgotten once its day is over.
     AM_AlarmServer::removeAlarm(prayerApp);
     AM_AlarmServer::flush();
     daemon->check();
+    QCOMPARE(SETUP_SET_Manager(AlarmDaemon::stateFile(), true).keys(QStringLiteral("Fired")).size(), 2);
+    ZSystemClock::setFixed(dhuhr.addDays(3));
+    daemon->check();
     QVERIFY(SETUP_SET_Manager(AlarmDaemon::stateFile(), true).keys(QStringLiteral("Fired")).isEmpty());
+}
+
+void tst_AlarmDaemon::clockSetBackFiresOnce()
+{
+    // Dhuhr fires and the view moves on to Asr; then the clock is set back two minutes (a
+    // network-time correction) and the view registers Dhuhr again: no second alert.
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, dhuhr, 1, 8, QByteArray(), alarmId), 0);
+    ZSystemClock::setFixed(dhuhr.addSecs(5));
+    AlarmListener listener;
+    auto daemon = makeDaemon();
+    daemon->check();
+    QTRY_COMPARE(listener.events(), QStringList { "fired 1 2024-06-01T12:32:00Z" });
+    AM_AlarmServer::removeAlarm(prayerApp);
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, dhuhr.addSecs(3 * 3600), 2, 8, QByteArray(), alarmId), 0);
+    daemon->check();
+
+    ZSystemClock::setFixed(dhuhr.addSecs(-120));
+    AM_AlarmServer::removeAlarm(prayerApp);
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, dhuhr, 1, 8, QByteArray(), alarmId), 0);
+    daemon->check();
+    ZSystemClock::setFixed(dhuhr.addSecs(5));
+    daemon->check();
+    // A new daemon reads the same state.
+    daemon = makeDaemon();
+    daemon->check();
+    QTest::qWait(100);
+    QCOMPARE(listener.events(), QStringList { "fired 1 2024-06-01T12:32:00Z" });
 }
 
 void tst_AlarmDaemon::clockSetBackArmsAgain()
