@@ -253,7 +253,9 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
             if (distance <= bestDistance) {
                 bestDistance = distance;
                 time = day.times[which];
-                minutesBefore = int(qMax<qint64>(0, (day.instantOf(which) - alarmAt) / 60));
+                // Counted from the clock now: an alert that comes late says how long is left.
+                const qint64 nowMinute = ZSystemClock::currentSecsSinceEpoch() / 60;
+                minutesBefore = int(qBound(qint64(0), day.instantOf(which) / 60 - nowMinute, qint64(24 * 60)));
             }
         }
     }
@@ -271,7 +273,10 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
     delete m_alert;
     m_alert = new PrayerAlert(this, alarm.prayer, clock, minutesBefore);
     connect(m_alert, &PrayerAlert::closed, this, &Azaan_Prayer_Time::slotAlertClosed);
-    m_alert->start(settings->getAlertPath(), settings->getCity());
+    // The city in the display language, as the screen shows it.
+    const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
+    m_alert->start(settings->getAlertPath(),
+                   worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
     return m_alert;
 }
 

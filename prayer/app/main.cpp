@@ -4,7 +4,9 @@
 #include "azaan_prayer_time.h"
 #include "prayeralert.h"
 
+#include <azaansettings.h>
 #include <zapplication.h>
+#include <zlog.h>
 
 #include <memory>
 
@@ -17,6 +19,12 @@ int main(int argc, char **argv)
         if (i > 1)
             joined += QLatin1Char(' ');
         joined += QString::fromLocal8Bit(argv[i]);
+    }
+
+    // An alarm whose alert was switched off since it was set starts nothing.
+    if (PrayerAlarm::fromArguments(joined).isValid() && !AzaanSettings::instance()->alertOn()) {
+        qCInfo(zlog("prayer_app")) << "prayer alert is off: nothing to show for" << joined;
+        return 0;
     }
 
     const QByteArray name = joined.toLatin1();

@@ -499,7 +499,12 @@ int main(int argc, char **argv)
     parser.addOption({ QStringLiteral("channel"), QStringLiteral("phone stk: idle (default) or phone channel."),
                        QStringLiteral("idle|phone") });
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do (see above)."));
-    parser.process(app);
+    // "clock -100" sets the clock 100 seconds back; the parser would take "-100" for options.
+    QStringList arguments = raw;
+    if (arguments.value(1) == QLatin1String("clock") && arguments.size() == 3
+        && QRegularExpression(QStringLiteral("^-\\d+$")).match(arguments.at(2)).hasMatch())
+        arguments.insert(2, QStringLiteral("--"));
+    parser.process(arguments);
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty())
         parser.showHelp(2);

@@ -52,6 +52,12 @@ void tst_SystemClock::deviceClockFollowsOtherProcesses()
     ZSystemClock::setFixed(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
     QCOMPARE(ZSystemClock::currentDateTimeUtc().date(), QDate(2030, 1, 1));
     ZSystemClock::reset();
+    // Seconds back and forth, as the README's examples write them, without "--".
+    for (const char *setting : { "-100", "+100" }) {
+        QCOMPARE(QProcess::execute(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-ctl"), { "clock", setting }), 0);
+        const qint64 moved = ZSystemClock::currentSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch();
+        QVERIFY2(qAbs(moved - QByteArray(setting).toLongLong()) <= 1, setting);
+    }
     QCOMPARE(QProcess::execute(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-ctl"), { "clock" }), 0);
     QVERIFY(qAbs(ZSystemClock::currentSecsSinceEpoch() - QDateTime::currentSecsSinceEpoch()) <= 1);
 }

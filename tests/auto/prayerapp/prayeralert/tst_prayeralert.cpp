@@ -151,16 +151,20 @@ void tst_PrayerAlert::alertText_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("minutesBefore");
     QTest::addColumn<QString>("pattern");
+    // Minutes the alert comes after its alarm.
+    QTest::addColumn<int>("late");
 
     // %1 stands for the prayer's clock time.
-    QTest::newRow("at prayer time") << "" << 0 << "Dhuhr %1";
-    QTest::newRow("10 minutes before") << "" << 10 << "Dhuhr in 10 minutes";
-    QTest::newRow("5 minutes before") << "" << 5 << "Dhuhr in 5 minutes";
-    QTest::newRow("5 minutes after") << "" << -5 << "Dhuhr %1";
-    QTest::newRow("fr, at prayer time") << "fr" << 0 << "Dohr %1";
-    QTest::newRow("fr, 10 minutes before") << "fr" << 10 << "Dohr dans 10 minutes";
-    QTest::newRow("ar, at prayer time") << "ar" << 0 << QString::fromUtf8("الظهر %1");
-    QTest::newRow("ar, 10 minutes before") << "ar" << 10 << QString::fromUtf8("الظهر بعد 10 دقائق");
+    QTest::newRow("at prayer time") << "" << 0 << "Dhuhr %1" << 0;
+    QTest::newRow("10 minutes before") << "" << 10 << "Dhuhr in 10 minutes" << 0;
+    QTest::newRow("5 minutes before") << "" << 5 << "Dhuhr in 5 minutes" << 0;
+    QTest::newRow("5 minutes after") << "" << -5 << "Dhuhr %1" << 0;
+    // A "10 minutes before" alert that comes 3 minutes late counts from now.
+    QTest::newRow("10 minutes before, 3 late") << "" << 10 << "Dhuhr in 7 minutes" << 3;
+    QTest::newRow("fr, at prayer time") << "fr" << 0 << "Dohr %1" << 0;
+    QTest::newRow("fr, 10 minutes before") << "fr" << 10 << "Dohr dans 10 minutes" << 0;
+    QTest::newRow("ar, at prayer time") << "ar" << 0 << QString::fromUtf8("الظهر %1") << 0;
+    QTest::newRow("ar, 10 minutes before") << "ar" << 10 << QString::fromUtf8("الظهر بعد 10 دقائق") << 0;
 }
 
 void tst_PrayerAlert::alertText()
@@ -168,12 +172,13 @@ void tst_PrayerAlert::alertText()
     QFETCH(QString, language);
     QFETCH(int, minutesBefore);
     QFETCH(QString, pattern);
+    QFETCH(int, late);
 
     const QDateTime prayer = dhuhr();
     QVERIFY(prayer.isValid());
     if (!language.isEmpty())
         QVERIFY(ZResource::loadLanguage(language));
-    ZSystemClock::setFixed(prayer.addSecs(-60 * qMax(0, minutesBefore)));
+    ZSystemClock::setFixed(prayer.addSecs(-60 * qMax(0, minutesBefore) + 60 * late));
     Azaan_Prayer_Time screen;
     PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(-60 * minutesBefore))));
     QVERIFY(alert);
@@ -236,6 +241,20 @@ void tst_PrayerAlert::alertOffShowsNothing()
     Azaan_Prayer_Time screen;
     QVERIFY(!screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(time))));
     QVERIFY(!screen.findChild<PrayerAlert *>());
+    QVERIFY(!QFile::exists(m_playerLog));
+
+    // Started by the daemon for it, the program shows no screen at all and ends.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VYN_DEVICE_ROOT"), m_device->root());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString prefix = m_out->filePath(QStringLiteral("off"));
+    environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), prefix);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VYN_TEST_BIN_DIR "/prayer_app"), argumentsFor(time).split(QLatin1Char(' ')));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+    QVERIFY(!QFile::exists(prefix + QStringLiteral(".txt")));
     QVERIFY(!QFile::exists(m_playerLog));
 }
 
