@@ -35,6 +35,8 @@ public:
     // panel's viewport, say) stays where it is.
     void setContentWidget(QWidget *widget);
     QWidget *contentWidget() const;
+    // A widget that stays above the content while the content scrolls (a screen's header).
+    void setContentHeader(QWidget *header);
 
     // Installs the soft-key bar; a previous one is deleted. With create, getSoftKey makes a
     // "CST_2" bar when there is none.

@@ -147,6 +147,18 @@ QWidget *ZKbMainWidget::contentWidget() const
     return m_content;
 }
 
+void ZKbMainWidget::setContentHeader(QWidget *header)
+{
+    if (!header)
+        return;
+    if (header->parentWidget() != m_contentArea)
+        header->setParent(m_contentArea);
+    m_contentLayout->insertWidget(0, header);
+    // First among the content's children, so a text dump reads it before the content.
+    header->lower();
+    header->show();
+}
+
 void ZKbMainWidget::setSoftKey(ZSoftKey *softKey)
 {
     if (softKey == m_softKey)

@@ -1,5 +1,6 @@
 #include "azaan_prayer_time.h"
 #include "prayeralert.h"
+#include "prayerdayheader.h"
 #include "prayerrowitem.h"
 
 #include <azaansettings.h>
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QScrollBar>
 #include <QTime>
 
 namespace {
@@ -64,7 +66,9 @@ Azaan_Prayer_Time::Azaan_Prayer_Time(QWidget *parent, const char *name)
     , m_formatChannel(VynChannel::DateTimeFormat)
 {
     m_frame.begin(this, RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
-    m_info = m_frame.addRow(QString(), QString());
+    // The day stays in sight while the list scrolls to the next prayer.
+    m_info = new PrayerDayHeader(this);
+    setContentHeader(m_info);
     for (int time = 0; time < PrayerTimeCount; ++time) {
         m_rows[time] = new PrayerRowItem(m_frame.detailView());
         // Sunrise ends the time of Fajr; it is no prayer of its own.
@@ -130,17 +134,16 @@ void Azaan_Prayer_Time::slotRefresh()
 
     // The stored name is the world clock's; the user reads it in the display language.
     const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
-    m_info->setTitle(worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
-    m_info->clearTextRows();
-    m_info->appendTextRow(UTIL_DateTime::dateToString(today, 0));
-    m_info->appendTextRow(hijriDateText(today));
-    m_info->appendTextRow(methodText(settings->getPrayerMethod()));
+    m_info->setDay(worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity(),
+                   UTIL_DateTime::dateToString(today, 0), hijriDateText(today),
+                   methodText(settings->getPrayerMethod()));
+    QStringList notes;
     if (!m_day.locationKnown) {
         // No times rather than made-up ones: say why, and where the city is chosen.
-        m_info->appendTextRow(SCREEN_TEXT("FMT_RID_CITY_NOT_FOUND", "City not found: %1").arg(settings->getCity()));
-        m_info->appendTextRow(SCREEN_TEXT("TXT_RID_CHOOSE_A_CITY",
-                                          "Choose a city in Homescreen Setting, Custom Home Screen, City."));
+        notes << SCREEN_TEXT("FMT_RID_CITY_NOT_FOUND", "City not found: %1").arg(settings->getCity())
+              << SCREEN_TEXT("TXT_RID_CHOOSE_A_CITY", "Choose a city in Homescreen Setting, Custom Home Screen, City.");
     }
+    m_info->setNotes(notes);
 
     // The next prayer: the first of today's still to come, else tomorrow's Fajr. At the very
     // minute of a prayer that prayer is the current one.
@@ -178,8 +181,28 @@ void Azaan_Prayer_Time::slotRefresh()
     if (next >= 0) {
         // The next prayer in sight, once the rows have their sizes.
         QTimer::singleShot(0, this, [this, next] {
-            if (ZScrollPanel *panel = getContentWidget())
-                panel->ensureWidgetVisible(m_rows[next], 0, 0);
+            ZScrollPanel *panel = getContentWidget();
+            if (!panel)
+                return;
+            // As far down as needed for the next prayer's row to be whole, and from the top of a
+            // row, so no row is shown cut under the header.
+            QWidget *canvas = panel->viewport();
+            const int visible = panel->QScrollArea::viewport()->height();
+            const int nextBottom = m_rows[next]->mapTo(canvas, QPoint(0, m_rows[next]->height())).y();
+            int top = 0;
+            for (PrayerRowItem *row : m_rows) {
+                const int rowTop = row->mapTo(canvas, QPoint(0, 0)).y();
+                if (rowTop >= nextBottom - visible) {
+                    top = rowTop;
+                    break;
+                }
+            }
+            // Room below the last row when the list ends before a whole-row page does.
+            const int needed = top + visible;
+            canvas->setMinimumHeight(needed > canvas->sizeHint().height() ? needed : 0);
+            if (canvas->height() < needed)
+                canvas->resize(canvas->width(), needed);
+            panel->verticalScrollBar()->setValue(top);
         });
     }
     startMinuteTimer();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 class PrayerAlert;
+class PrayerDayHeader;
 class PrayerRowItem;
 class ZDetailItem;
 struct PrayerAlarm;
@@ -59,7 +60,7 @@ private:
 
     DetailScreen m_frame;
     PrayerDay m_day;
-    ZDetailItem *m_info = nullptr;
+    PrayerDayHeader *m_info = nullptr;
     PrayerRowItem *m_rows[PrayerTimeCount] = {};
     QPointer<PrayerAlert> m_alert;
     QSet<QString> m_shownAlarms;

@@ -1,5 +1,6 @@
 #include <azaan_islamic_events.h>
 #include <azaan_prayer_time.h>
+#include <prayerrowitem.h>
 #include <prayertimecalculator.h>
 
 #include <setup_set_manager.h>
@@ -56,6 +57,8 @@ private slots:
     void nextPrayer();
     void cityInAnotherZone();
     void afterIshaaTomorrowsFajr();
+    void dayStaysInSight_data();
+    void dayStaysInSight();
     void timesAcrossASwitch_data();
     void timesAcrossASwitch();
     void followsTheDay();
@@ -499,6 +502,56 @@ void tst_PrayerApp::afterIshaaTomorrowsFajr()
     QCOMPARE(texts.at(1), tomorrow.clockText(Fajr));
     const int left = int((tomorrow.instantOf(Fajr) - ZSystemClock::currentSecsSinceEpoch()) / 60);
     QCOMPARE(texts.at(2), QStringLiteral("in %1 h %2 min").arg(left / 60).arg(left % 60));
+}
+
+void tst_PrayerApp::dayStaysInSight_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QTime>("opened");
+    for (const char *language : { "en-us", "ar" }) {
+        for (const QTime &time : { QTime(4, 0), QTime(10, 0), QTime(14, 0), QTime(19, 0), QTime(23, 0) })
+            QTest::addRow("%s %s", language, qPrintable(time.toString(QStringLiteral("HH:mm"))))
+                    << QString::fromLatin1(language) << time;
+    }
+}
+
+void tst_PrayerApp::dayStaysInSight()
+{
+    // At any hour the city and the dates stay on the 320x240 screen, whole, while the list
+    // shows the next prayer's row whole, and no row is cut at the top of the list.
+    QFETCH(QString, language);
+    QFETCH(QTime, opened);
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    if (language == QLatin1String("ar"))
+        QVERIFY(ZResource::loadLanguage(language));
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 3, 11), opened, QTimeZone("Asia/Dubai")));
+    Azaan_Prayer_Time screen(nullptr, "");
+    screen.resize(320, 240);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QTest::qWait(50);
+    const auto whole = [](const QWidget *widget) {
+        return !widget->visibleRegion().isEmpty() && widget->visibleRegion().boundingRect() == widget->rect();
+    };
+    QWidget *header = nullptr;
+    for (QWidget *widget : screen.findChildren<QWidget *>()) {
+        if (widget->property(ZHeadless::DumpProperty).toString().contains(QLatin1String("1445")))
+            header = widget;
+    }
+    QVERIFY(header);
+    QVERIFY2(whole(header), qPrintable(QStringLiteral("%1 of the day's header in sight")
+                                               .arg(header->visibleRegion().boundingRect().height())));
+    QWidget *next = nullptr;
+    QWidget *firstShown = nullptr;
+    for (PrayerRowItem *row : screen.findChildren<PrayerRowItem *>()) {
+        if (row->isHighlighted())
+            next = row;
+        if (!firstShown && !row->visibleRegion().isEmpty())
+            firstShown = row;
+    }
+    QVERIFY(next && whole(next));
+    QVERIFY(firstShown && whole(firstShown));
+    ZResource::loadLanguage(QString());
 }
 
 void tst_PrayerApp::timesAcrossASwitch_data()
