@@ -220,8 +220,9 @@ void FILEHUB_InsertDlg::done(int result)
 
 void FILEHUB_InsertDlg::keyPressEvent(QKeyEvent *event)
 {
+    // Esc is the Clear key, as Backspace: up one folder, and out only from the first one.
     if (event->key() == Qt::Key_Escape) {
-        slotCancel();
+        slotBack();
         return;
     }
     ZKbMainWidget::keyPressEvent(event);

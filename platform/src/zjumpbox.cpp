@@ -122,6 +122,18 @@ bool ZJumpBox::eventFilter(QObject *watched, QEvent *event)
         // The list moves under the box; typing goes on.
         handBack(key, false);
         return true;
+    case Qt::Key_Escape:
+        // The Clear key clears the box and closes it, as emptying it by hand does; it must not
+        // reach the screen behind, where it would close the screen.
+        if (key->isAutoRepeat())
+            return true;
+        m_edit->clear();
+        ZHeadless::setDumpText(this, QStringLiteral("%1[]").arg(m_label->text()));
+        hide();
+        if (m_previousFocus)
+            m_previousFocus->setFocus();
+        emit clearAllText();
+        return true;
     default:
         return false;
     }

@@ -64,6 +64,11 @@ void tst_FilehubInsertDlg::browse_data()
                                                      << QStringList { "Camera/", "A.jpg", "b.png" } << 0 << QString();
     QTest::newRow("clear at the start") << QList<int> { Qt::Key_Backspace } << QStringList { "Camera/", "A.jpg", "b.png" }
                                         << 0 << QString();
+    // Esc too goes up one folder, and leaves only from the first.
+    QTest::newRow("in and Esc up") << QList<int> { Qt::Key_Return, Qt::Key_Escape, Qt::Key_Down, Qt::Key_F1 }
+                                   << QStringList { "Camera/", "A.jpg", "b.png" } << 1 << folder + "/A.jpg";
+    QTest::newRow("Esc at the start") << QList<int> { Qt::Key_Escape } << QStringList { "Camera/", "A.jpg", "b.png" }
+                                      << 0 << QString();
 }
 
 void tst_FilehubInsertDlg::browse()

@@ -267,6 +267,15 @@ void tst_AZ_TimeZone::findBox()
     QVERIFY(!box->isVisible());
     QCOMPARE(picker.listBox()->currentItem(), 0);
 
+    // Esc (the Clear key) clears and closes the box, and the picker stays.
+    QTest::keyClick(picker.listBox(), 'L');
+    QVERIFY(box->isVisible());
+    QTest::keyClick(box->getLineEdit(), Qt::Key_Escape);
+    QVERIFY(!box->isVisible());
+    QVERIFY(picker.isVisible());
+    QCOMPARE(picker.focusWidget(), static_cast<QWidget *>(picker.listBox()));
+    QCOMPARE(picker.listBox()->currentItem(), 0);
+
     // The Return that closes the find box does not select; the next one does.
     QTest::keyClick(picker.listBox(), 'D');
     QTest::keyClicks(box->getLineEdit(), QStringLiteral("ub"));
