@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The phone as a person drives it, with real key presses on an X server without a window manager
 # (Xvfb and xdotool): Home, Menu, Homescreen Setting, every settings screen and back (Esc and F2
-# in turn), then an arrow key held for two seconds on the shortcuts. It checks after every step
-# which window has the keys, and that every started application has exactly one window.
+# in turn), then an arrow key held for two seconds on the shortcuts, then keys typed 5 ms apart
+# while an application starts. It checks after every step which window has the keys, and that
+# every started application has exactly one window.
 #   scripts/keywalk-xvfb.sh [BUILD_DIR]
 # Exit status 0 when every step went as expected; the failing step is printed otherwise.
 set -euo pipefail
@@ -176,4 +177,24 @@ kill -0 "$home" 2>/dev/null || fail "the home screen ended"
 expect_windows "Home screen" 1
 expect_windows "Alarm Clock" 1
 expect_windows "Homescreen Setting" 0
+
+# Typed fast, as people do: Menu, down to Prayer Times, Return and more keys 5 ms apart while it
+# starts. Those belong to the starting application (or are dropped), never to the home screen
+# behind it: exactly one new window.
+step="fast typing while Prayer Times starts"
+row=$(for entry in "$VYN_DEVICE_ROOT"/usr/SYSqtapp/registry/*.desktop; do
+          grep -q '^Type=Application' "$entry" && ! grep -q '^Hidden=true' "$entry" && grep -m1 '^Name=' "$entry" | cut -d= -f2-
+      done | LC_ALL=C sort -f | grep -n -x 'Prayer Times' | cut -d: -f1)
+[ -n "$row" ] || fail "no Prayer Times in the registry"
+before=$({ xdotool search --onlyvisible --name '.' 2>/dev/null || true; } | wc -l)
+keys=(F1)
+for _ in $(seq 2 "$row"); do keys+=(Down); done
+keys+=(Return Down Return Down Down Return F1 Return)
+xdotool key --clearmodifiers --delay 5 "${keys[@]}"
+expect_windows "Prayer Times" 1
+pause 3
+expect_windows "Prayer Times" 1
+after=$({ xdotool search --onlyvisible --name '.' 2>/dev/null || true; } | wc -l)
+[ "$after" = $((before + 1)) ] || fail "$((after - before)) new windows, expected 1"
+expect_windows "Menu" 0
 echo "keywalk: every step passed"

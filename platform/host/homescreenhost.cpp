@@ -17,6 +17,7 @@
 #include <zresource.h>
 #include <zsoftkey.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QDataStream>
@@ -139,6 +140,9 @@ void HomeScreenHost::retranslate()
 void HomeScreenHost::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    // A started application's window has taken the keys: what comes back is ours again.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !(m_appMenu && m_appMenu->isActiveWindow()))
+        AM_LauncherClient::clearStartPending();
     if (event->type() != QEvent::LanguageChange || m_languageChangePending)
         return;
     // One LanguageChange arrives per translation file: act once they are all in.
@@ -158,6 +162,8 @@ void HomeScreenHost::slotMenu()
         m_appMenu = new AppMenu;
     else
         m_appMenu->refresh();
+    // Always from its first row, whatever was chosen last.
+    m_appMenu->listBox()->setCurrentItem(0, false);
     m_appMenu->show();
     m_appMenu->raise();
     m_appMenu->activateWindow();
@@ -835,6 +841,21 @@ void HomeScreenHost::paintEvent(QPaintEvent *)
 
 void HomeScreenHost::keyPressEvent(QKeyEvent *event)
 {
+    // Keys typed while an application starts are its own, never the idle screen's (they would
+    // start more applications); they are dropped until its window takes the keys.
+    if (AM_LauncherClient::startPending()) {
+        event->accept();
+        return;
+    }
+    // Keys typed right after "Menu", before its window has the keys, are the menu's.
+    if (m_appMenu && m_appMenu->isVisible()) {
+        if (QWidget *target = m_appMenu->focusWidget() ? m_appMenu->focusWidget() : m_appMenu->listBox()) {
+            QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat());
+            QApplication::sendEvent(target, &copy);
+        }
+        event->accept();
+        return;
+    }
     if (!event->isAutoRepeat() && (event->key() == Qt::Key_F1 || event->key() == Qt::Key_F2)) {
         m_softKeys->click(event->key() == Qt::Key_F1 ? ZSoftKey::Left : ZSoftKey::Right);
         event->accept();

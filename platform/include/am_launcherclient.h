@@ -17,6 +17,14 @@ public:
     // 0 = started (or announced); 1 = unknown id; 2 = program not found; 3 = start failed.
     // The initiator and the two flags only matter to the handset's launcher.
     static int launchAppObject(const QString &appId, const QString &arguments, int initiator, bool, bool);
+
+    // True for a short while after this process started (or raised) an application, until its
+    // window takes the keys: keys typed meanwhile belong to it, not to the screen behind.
+    static bool startPending();
+    // The started application's window has come (this program's window lost the keys).
+    static void clearStartPending();
+    // How long a start may take before the keys are this program's again.
+    static const int startPendingMsecs = 2000;
 };
 
 #endif

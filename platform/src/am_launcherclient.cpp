@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -84,7 +85,34 @@ void noteRunning(const QString &appId, qint64 pid)
     }
 }
 
+// Monotonic milliseconds of the last start this process made; 0 for none pending.
+qint64 pendingSince = 0;
+
+qint64 monotonicMsecs()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    // Never 0, which means none.
+    return clock.elapsed() + 1;
+}
+
 } // namespace
+
+bool AM_LauncherClient::startPending()
+{
+    if (pendingSince == 0)
+        return false;
+    if (monotonicMsecs() - pendingSince < startPendingMsecs)
+        return true;
+    pendingSince = 0;
+    return false;
+}
+
+void AM_LauncherClient::clearStartPending()
+{
+    pendingSince = 0;
+}
 
 int AM_LauncherClient::launchAppObject(const QString &appId, const QString &arguments, int initiator, bool, bool)
 {
@@ -120,6 +148,7 @@ int AM_LauncherClient::launchAppObject(const QString &appId, const QString &argu
             ZMsg raise(AM_Global::getLauncherChannel(), VynMessage::Raise);
             raise << app.id << arguments;
             raise.send();
+            pendingSince = monotonicMsecs();
             return 0;
         }
         QProcess process;
@@ -134,6 +163,7 @@ int AM_LauncherClient::launchAppObject(const QString &appId, const QString &argu
             return 3;
         }
         noteRunning(app.id, pid);
+        pendingSince = monotonicMsecs();
     }
     qCDebug(zlog("platform")) << "launcher:" << (dryRun ? "announced" : "started") << app.id << app.name
                               << arguments << "initiator" << initiator;

@@ -3,6 +3,7 @@
 #include "testdevice.h"
 
 #include <am_global.h>
+#include <am_launcherclient.h>
 #include <appmenu.h>
 #include <homescreenhost.h>
 #include <zlistbox.h>
@@ -40,6 +41,7 @@ private slots:
     }
     void menuStartsTheChosenApplication();
     void contactsKey();
+    void keysDuringAStartBelongToIt();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -70,10 +72,15 @@ void tst_AppMenu::menuStartsTheChosenApplication()
     QTRY_COMPARE(launches.size(), 1);
     QCOMPARE(launchedId(launches.at(0)), QStringLiteral("b7c81f31-8189-4237-935e-704b3eaf3923"));
 
-    // Back closes it without starting anything; it opens again on the current registry.
+    // Back closes it without starting anything; it opens again on the current registry, on
+    // its first row.
     QTest::keyClick(&host, Qt::Key_F1);
     QVERIFY(menu->isVisible());
-    QCOMPARE(list->currentItem(), row);
+    QCOMPARE(list->currentItem(), 0);
+    // Keys that reach the idle screen while the menu is up (typed before its window had the
+    // keys) are the menu's.
+    QTest::keyClick(&host, Qt::Key_Down);
+    QCOMPARE(list->currentItem(), 1);
     QTest::keyClick(list, Qt::Key_F2);
     QVERIFY(!menu->isVisible());
     QTest::qWait(50);
@@ -89,6 +96,42 @@ void tst_AppMenu::contactsKey()
     QTest::keyClick(&host, Qt::Key_F2);
     QTRY_COMPARE(launches.size(), 1);
     QCOMPARE(launchedId(launches.at(0)), QString::fromLatin1(HomeScreenHost::ContactsAppId));
+}
+
+void tst_AppMenu::keysDuringAStartBelongToIt()
+{
+    // A real start: an application that runs for a moment.
+    qunsetenv("VYN_LAUNCH_DRY_RUN");
+    QVERIFY(m_device->writeFile(QStringLiteral("/usr/SYSqtapp/registry/zz_wait.desktop"),
+                                "[Desktop Entry]\nType=Application\nName=Zz Wait\nExec=sleep 1\n"
+                                "X-Vyn-AppId=6b0e4f4e-9a1c-4d59-9a55-2f8f1f3f5a01\n"));
+    HomeScreenHost host({ QString(), QString() });
+    host.start();
+    QTest::keyClick(&host, Qt::Key_F1);
+    AppMenu *menu = host.appMenu();
+    QVERIFY(menu && menu->isVisible());
+    ZListBox *list = menu->listBox();
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->subItemText(0, 0) == QLatin1String("Zz Wait"))
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    list->setCurrentItem(row, false);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(AM_LauncherClient::startPending());
+
+    // Typed on while it starts: nothing reaches the idle screen, no menu opens.
+    QTest::keyClick(&host, Qt::Key_F1);
+    QTest::keyClick(&host, Qt::Key_Down);
+    QTest::keyClick(&host, Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    // Its window has the keys (or the start took its time): the keys are the idle screen's again.
+    AM_LauncherClient::clearStartPending();
+    QTest::keyClick(&host, Qt::Key_F1);
+    QVERIFY(menu->isVisible());
+    QTest::keyClick(list, Qt::Key_F2);
 }
 
 QTEST_MAIN(tst_AppMenu)
