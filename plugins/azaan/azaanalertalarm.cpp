@@ -38,9 +38,20 @@ int AzaanAlertAlarm::offsetMinutes(const QString &alert)
 
 void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert)
 {
-    withdraw();
-    if (alert == QLatin1String("0"))
+    if (alert == QLatin1String("0")) {
+        withdraw();
         return;
+    }
+    // An alert fallen due in the last minutes stays until the alarm daemon can no longer fire
+    // it (it fires one up to ten minutes late, and one it fired only once): the phone off at
+    // the prayer, or the home screen started before the daemon, must not lose it.
+    for (const AM_Alarm &registered : AM_AlarmServer::alarms()) {
+        const qint64 due = registered.appId == appId() && registered.time.isValid()
+                ? registered.time.toSecsSinceEpoch() : -1;
+        if (due >= 0 && due <= nowSecondsSinceEpoch && nowSecondsSinceEpoch - due <= lateLimitSeconds)
+            return;
+    }
+    withdraw();
     const int offset = offsetMinutes(alert);
     // Instants, not clock times: the city's clock and the phone's may differ.
     const int index = timeline.firstAfter(timeline.secondsAt(nowSecondsSinceEpoch), offset);

@@ -15,8 +15,11 @@ public:
     static int offsetMinutes(const QString &alert);
 
     // Withdraws the application's alarms, then registers the next one unless the alert is "0".
+    // An alarm of the application that fell due within the late limit stays instead.
     static void reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert);
     static void withdraw();
+    // How late the alarm daemon still fires an alarm.
+    static const qint64 lateLimitSeconds = 10 * 60;
 };
 
 #endif

@@ -138,6 +138,7 @@ private slots:
     void daylightSavingDays();
     void cityInAnotherZone();
     void storedChoicesReachTheRow();
+    void dueAlertSurvivesAStart();
 
 private:
     HSPlugin *startPlugin();
@@ -878,7 +879,9 @@ void tst_HSPluginAzaan::prayerAfterMidnight_data()
                               << QDateTime(june6, QTime(1, 13)) << 4;
     QTest::newRow("01:12:30") << QTime(1, 12, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
                               << QDateTime(june6, QTime(1, 13)) << 4;
-    QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0;
+    // Ishaa's alarm stays for the daemon's late limit (ten minutes), then Fajr's comes.
+    QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(1, 13)) << 4;
+    QTest::newRow("01:23:30") << QTime(1, 23, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0;
 }
 
 void tst_HSPluginAzaan::prayerAfterMidnight()
@@ -1051,6 +1054,36 @@ void tst_HSPluginAzaan::storedChoicesReachTheRow()
     const QString after = QTime(asr.hour, asr.minute).toString(QStringLiteral("HH:mm"));
     QVERIFY(after > before);
     QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral("Asr ") + after), qPrintable(rowText(container(), 0)));
+}
+
+void tst_HSPluginAzaan::dueAlertSurvivesAStart()
+{
+    // The phone was off at Dhuhr and starts three minutes later, the home screen before the
+    // alarm daemon: Dhuhr's alarm stays registered for the daemon to fire late, until the late
+    // limit has passed; then the next prayer's comes.
+    AzaanSettings::instance()->setAlert(QStringLiteral("3"));
+    const QDate date(2024, 1, 15);
+    ZSystemClock::setFixed(QDateTime(date, QTime(12, 0)));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    HourMinute dhuhr;
+    QVERIFY(calculator.getDhuhr(dhuhr));
+    const QDateTime due(date, QTime(dhuhr.hour, dhuhr.minute));
+    QCOMPARE(AM_AlarmServer::addAlarm(QUuid(QString::fromLatin1(prayerAppId)), due, 1, 8, QByteArray(),
+                                      QUuid(QString::fromLatin1(secondAlarmId))),
+             0);
+    ZSystemClock::setFixed(due.addSecs(3 * 60));
+    QVERIFY(startPlugin());
+    QList<AM_Alarm> alarms = prayerAlarms();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().time, due);
+
+    // Past the late limit the view moves on to Asr at its next minute.
+    ZSystemClock::setFixed(due.addSecs(11 * 60));
+    auto *timer = pluginObject()->findChild<QTimer *>(QStringLiteral("minuteTimer"));
+    QVERIFY(timer);
+    timer->start(0);
+    QTRY_VERIFY(prayerAlarms().size() == 1 && prayerAlarms().first().index == 2);
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)
