@@ -159,6 +159,28 @@ QString signedNumber(int number)
 const char *const alertFallbacks[6] = { "Off", "10 minutes before", "5 minutes before", "At prayer time",
                                         "5 minutes after", "10 minutes after" };
 
+// A list of texts in the display language, made again when the language changes.
+class Translated
+{
+public:
+    template <typename Make>
+    const QStringList &get(Make make)
+    {
+        const QString language = ZResource::languageCode();
+        if (!m_made || language != m_language) {
+            m_texts = make();
+            m_language = language;
+            m_made = true;
+        }
+        return m_texts;
+    }
+
+private:
+    QStringList m_texts;
+    QString m_language;
+    bool m_made = false;
+};
+
 QStringList translate(const char *const *ids, const char *const *fallbacks, int count)
 {
     QStringList texts;
@@ -198,43 +220,42 @@ QString label(const Row &row)
 
 QString onText()
 {
-    static const QString text = ZResource::text(context, onId, "On");
-    return text;
+    return ZResource::text(context, onId, "On");
 }
 
 QString offText()
 {
-    static const QString text = ZResource::text(context, offId, "Off");
-    return text;
+    return ZResource::text(context, offId, "Off");
 }
 
 const QStringList &methodNames()
 {
-    static const QStringList names = translate(methodIds, methodFallbacks, methodCount);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(methodIds, methodFallbacks, methodCount); });
 }
 
 const QStringList &asrNames()
 {
-    static const QStringList names = translate(asrIds, asrFallbacks, 2);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(asrIds, asrFallbacks, 2); });
 }
 
 const QStringList &highLatitudeNames()
 {
-    static const QStringList names = translate(highLatitudeIds, highLatitudeFallbacks, 4);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(highLatitudeIds, highLatitudeFallbacks, 4); });
 }
 
 const QStringList &hijriCalendarNames()
 {
-    static const QStringList names = translate(hijriCalendarIds, hijriCalendarFallbacks, 2);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(hijriCalendarIds, hijriCalendarFallbacks, 2); });
 }
 
 const QStringList &hijriAdjustNames()
 {
-    static const QStringList names = [] {
+    static Translated names;
+    return names.get([] {
         QStringList texts;
         for (int days = -2; days <= 2; ++days) {
             const bool one = days == 1 || days == -1;
@@ -242,14 +263,13 @@ const QStringList &hijriAdjustNames()
                              .arg(signedNumber(days));
         }
         return texts;
-    }();
-    return names;
+    });
 }
 
 const QStringList &timeNames()
 {
-    static const QStringList names = translate(timeIds, timeFallbacks, 6);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(timeIds, timeFallbacks, 6); });
 }
 
 QString minutesText(int minutes)
@@ -293,8 +313,8 @@ int choiceIndex(int code, const QString &stored)
 
 const QStringList &alertNames()
 {
-    static const QStringList names = translate(alertIds, alertFallbacks, 6);
-    return names;
+    static Translated names;
+    return names.get([] { return translate(alertIds, alertFallbacks, 6); });
 }
 
 bool isOn(const QString &stored)

@@ -20,6 +20,7 @@
 #include <zsoftkey.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -95,6 +96,26 @@ ZSettingItem *AZSettingWgt::rowForCode(int code) const
             return item;
     }
     return nullptr;
+}
+
+void AZSettingWgt::changeEvent(QEvent *event)
+{
+    ZKbMainWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !list)
+        return;
+    restoreTitle();
+    AzaanSettings *settings = AzaanSettings::instance();
+    for (ZSettingItem *item : rows) {
+        if (!item)
+            continue;
+        const Row *entry = AZSettingTexts::rowForCode(int(item->getReservedData()));
+        if (!entry)
+            continue;
+        item->setSubItem(0, 0, label(*entry));
+        item->setSubItem(0, 1, valueText(entry->code, entry->read ? (settings->*entry->read)() : QString()));
+    }
+    if (ZSoftKey *softKey = getSoftKey())
+        softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
 }
 
 void AZSettingWgt::restoreTitle()

@@ -38,6 +38,10 @@ public:
     ZListBox *listBox() const;
     ZSettingItem *rowForCode(int code) const;
 
+protected:
+    // A new display language: every text of the screen in it, as a screen opened now.
+    void changeEvent(QEvent *event) override;
+
 public slots:
     void slotCommandDispatcher(int index);
     void slotCenterSelect(ZSettingItem *item);

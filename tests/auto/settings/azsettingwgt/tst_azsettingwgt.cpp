@@ -112,6 +112,7 @@ private slots:
     void adjustTimesScreen();
     void cityInDisplayLanguage();
     void moonsightingSetsTheHighLatitudeRule();
+    void languageChangeWhileOpen();
 
 private:
     void store(const Values &values);
@@ -587,6 +588,24 @@ void tst_AZSettingWgt::moonsightingSetsTheHighLatitudeRule()
     screen.slotCommandDispatcher(HighLatitude);
     QVERIFY(file().contains("HGM_HSA_HIGH_LATITUDE=2\n"));
     QCOMPARE(value(list, HighLatitude), QStringLiteral("Set by the method"));
+}
+
+void tst_AZSettingWgt::languageChangeWhileOpen()
+{
+    // The language switched while the screen is open: labels, values and title in the new
+    // language at once, as a screen opened now; and back.
+    store(allOn());
+    AZSettingWgt screen;
+    ZListBox *list = screen.listBox();
+    QCOMPARE(value(list, Method), QStringLiteral("Muslim World League"));
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
+    QTRY_COMPARE(value(list, Method), QString::fromUtf8("رابطة العالم الإسلامي"));
+    QCOMPARE(list->item(Method)->subItemText(0, 0), QString::fromUtf8("طريقة الحساب"));
+    QVERIFY(screen.mainWidgetTitle() != QLatin1String("Custom Home Screen"));
+    ZResource::loadLanguage(QString());
+    QTRY_COMPARE(value(list, Method), QStringLiteral("Muslim World League"));
+    QCOMPARE(list->item(Method)->subItemText(0, 0), QStringLiteral("Prayer Method"));
+    QCOMPARE(screen.mainWidgetTitle(), QStringLiteral("Custom Home Screen"));
 }
 
 QTEST_MAIN(tst_AZSettingWgt)
