@@ -47,13 +47,13 @@ QString AzaanRowModel::prayerName(int prayer)
     case 0:
         return AZAAN_TEXT("TXT_RID_LIST_A_FAJR", "Fajr");
     case 1:
-        return AZAAN_TEXT("TXT_RID_LIST_A_DHOHR", "Dhohr");
+        return AZAAN_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr");
     case 2:
         return AZAAN_TEXT("TXT_RID_LIST_A_ASR", "Asr");
     case 3:
-        return AZAAN_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghreb");
+        return AZAAN_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib");
     default:
-        return AZAAN_TEXT("TXT_RID_LIST_A_ESHAA", "Eshaa");
+        return AZAAN_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa");
     }
 }
 

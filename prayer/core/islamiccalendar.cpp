@@ -50,7 +50,7 @@ const IslamicEvent events[] = {
     { 1, 10, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_ASHURA"), "Ashura" },
     { 3, 12, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_MAWLID_AN_NABI"), "Mawlid an Nabi" },
     { 9, 1, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_START_OF_RAMADAN"), "Start of Ramadan" },
-    { 10, 1, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_EID_AL_FITR"), "Eid Al Fitr" },
+    { 10, 1, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_EID_AL_FITR"), "Eid al Fitr" },
     { 12, 9, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_WAQFAT_ARAFA"), "Waqfat Arafa" },
     { 12, 10, QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_LIST_B_EID_AL_ADHA"), "Eid al Adha" },
 };

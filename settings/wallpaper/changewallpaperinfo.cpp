@@ -41,7 +41,7 @@ void ChangeWallPaperPicker::build()
     const QString folder = FILEHUB_FixedFolder::getPathByKey(QStringLiteral("image"), false);
     dialog = std::make_unique<FILEHUB_InsertDlg>(
             FILEHUB_InsertDlg::Picture, filters(), folder,
-            ZResource::text("ChangeWallPaperInfo", "HS_TEMP", "Change Wallpaper Dlg"), nullptr, false, nullptr,
+            ZResource::text("ChangeWallPaperInfo", "HS_TEMP", "Change Wallpaper"), nullptr, false, nullptr,
             true, Qt::WindowFlags());
 }
 

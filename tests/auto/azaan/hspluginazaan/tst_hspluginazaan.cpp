@@ -338,26 +338,26 @@ void tst_HSPluginAzaan::prayerRow_data()
     QTest::newRow("a minute before Fajr")
             << dubai << "Abu Dhabi" << "1" << winter << 0 << -1 << "3" << none << "Fajr{0}" << 0 << false;
     QTest::newRow("at Fajr") << dubai << "Abu Dhabi" << "1" << winter << 0 << 0 << "3" << none
-                             << "Fajr{0}" + gap + "Dhohr{1}" << 1 << false;
+                             << "Fajr{0}" + gap + "Dhuhr{1}" << 1 << false;
     QTest::newRow("alert 10 minutes early skips a passed Asr")
-            << dubai << "Abu Dhabi" << "1" << winter << 2 << -5 << "1" << none << "Dhohr{1}" + gap + "Asr{2}" << 3
+            << dubai << "Abu Dhabi" << "1" << winter << 2 << -5 << "1" << none << "Dhuhr{1}" + gap + "Asr{2}" << 3
             << false;
     QTest::newRow("alert 10 minutes late still rings for Asr")
-            << dubai << "Abu Dhabi" << "1" << winter << 2 << 5 << "5" << none << "Asr{2}" + gap + "Maghreb{3}" << 2
+            << dubai << "Abu Dhabi" << "1" << winter << 2 << 5 << "5" << none << "Asr{2}" + gap + "Maghrib{3}" << 2
             << false;
-    QTest::newRow("after Eshaa") << dubai << "Abu Dhabi" << "1" << winter << 4 << 1 << "3" << none << "Eshaa{4}" + gap
+    QTest::newRow("after Ishaa") << dubai << "Abu Dhabi" << "1" << winter << 4 << 1 << "3" << none << "Ishaa{4}" + gap
                                  << -1 << false;
     QTest::newRow("last minute of the day")
-            << dubai << "Abu Dhabi" << "1" << winter << -1 << 23 * 60 + 59 << "2" << none << "Eshaa{4}" + gap << -1
+            << dubai << "Abu Dhabi" << "1" << winter << -1 << 23 * 60 + 59 << "2" << none << "Ishaa{4}" + gap << -1
             << false;
     QTest::newRow("alert off") << dubai << "Abu Dhabi" << "1" << winter << 1 << 1 << "0" << none
-                               << "Dhohr{1}" + gap + "Asr{2}" << -1 << false;
+                               << "Dhuhr{1}" + gap + "Asr{2}" << -1 << false;
 
     // Summer in Paris: Ishaa falls after midnight, so its clock time is earlier than Maghrib's.
     const QByteArray paris("Europe/Paris");
     const QDate june(2024, 6, 5);
     QTest::newRow("Paris: Ishaa after midnight is next after Maghrib")
-            << paris << "Paris" << "3" << june << 3 << 60 << "3" << none << "Maghreb{3}" + gap + "Eshaa{4}" << 4
+            << paris << "Paris" << "3" << june << 3 << 60 << "3" << none << "Maghrib{3}" + gap + "Ishaa{4}" << 4
             << true;
     QTest::newRow("Paris: Ishaa after midnight is not current at night")
             << paris << "Paris" << "3" << june << 0 << -30 << "3" << none << "Fajr{0}" << 0 << false;
@@ -367,7 +367,7 @@ void tst_HSPluginAzaan::prayerRow_data()
     const QByteArray oslo("Europe/Oslo");
     QTest::newRow("Tromso: Maghrib after midnight is next after Asr")
             << oslo << "Tromso" << "1" << QDate(2024, 5, 16) << -1 << 23 * 60 << "3" << none
-            << "Asr{2}" + gap + "Maghreb{3}" << 3 << true;
+            << "Asr{2}" + gap + "Maghrib{3}" << 3 << true;
     // The next day the sun does not set: no Maghrib, rather than the previous evening's (its
     // morning still has the Fajr of the short night before).
     QTest::newRow("Tromso: first day of the midnight sun")
@@ -375,12 +375,12 @@ void tst_HSPluginAzaan::prayerRow_data()
             << "Asr{2}" + gap << -1 << false;
     QTest::newRow("Tromso, polar night: Dhuhr at the transit, no Asr or Maghrib")
             << oslo << "Tromso" << "1" << QDate(2024, 12, 15) << -1 << 12 * 60 << "3" << QList<int> { 2, 3 }
-            << "Dhohr{1}" + gap + "Eshaa{4}" << 4 << false;
+            << "Dhuhr{1}" + gap + "Ishaa{4}" << 4 << false;
     QTest::newRow("Tromso, no Asr") << oslo << "Tromso" << "1" << QDate(2024, 1, 15) << -1 << 12 * 60 << "3"
-                                    << QList<int> { 2 } << "Dhohr{1}" + gap + "Maghreb{3}" << 3 << false;
+                                    << QList<int> { 2 } << "Dhuhr{1}" + gap + "Maghrib{3}" << 3 << false;
     QTest::newRow("Reykjavik, sunset just after midnight")
             << QByteArray("Atlantic/Reykjavik") << "Reykjavik" << "1" << QDate(2024, 6, 15) << -1 << 12 * 60 << "5"
-            << none << "Fajr{0}" + gap + "Dhohr{1}" << 1 << false;
+            << none << "Fajr{0}" + gap + "Dhuhr{1}" << 1 << false;
 }
 
 void tst_HSPluginAzaan::prayerRow()
@@ -873,11 +873,11 @@ void tst_HSPluginAzaan::prayerAfterMidnight_data()
     // 01:09 of that morning belongs to the night before).
     const QString gap(8, QLatin1Char(' '));
     const QDate june6(2024, 6, 6);
-    QTest::newRow("23:59:30") << QTime(23, 59, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+    QTest::newRow("23:59:30") << QTime(23, 59, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
                               << QDateTime(june6, QTime(1, 13)) << 4;
-    QTest::newRow("00:00:30") << QTime(0, 0, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+    QTest::newRow("00:00:30") << QTime(0, 0, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
                               << QDateTime(june6, QTime(1, 13)) << 4;
-    QTest::newRow("01:12:30") << QTime(1, 12, 30) << "Maghreb 21:50" + gap + "Eshaa 01:13"
+    QTest::newRow("01:12:30") << QTime(1, 12, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
                               << QDateTime(june6, QTime(1, 13)) << 4;
     // Ishaa's alarm stays for the daemon's late limit (ten minutes), then Fajr's comes.
     QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(1, 13)) << 4;
@@ -965,13 +965,13 @@ void tst_HSPluginAzaan::daylightSavingDays_data()
     const QDate back(2024, 10, 27);
     const QString london = QStringLiteral("London");
     QTest::newRow("forward, 00:30") << forward << QTime(0, 30) << "Fajr 04:39" << 0 << QDateTime(forward, QTime(4, 39)) << london << QByteArray("Europe/London");
-    QTest::newRow("forward, 10:00") << forward << QTime(10, 0) << "Dhohr 13:05" << 1 << QDateTime(forward, QTime(13, 5)) << london << QByteArray("Europe/London");
+    QTest::newRow("forward, 10:00") << forward << QTime(10, 0) << "Dhuhr 13:05" << 1 << QDateTime(forward, QTime(13, 5)) << london << QByteArray("Europe/London");
     QTest::newRow("back, 00:30") << back << QTime(0, 30) << "Fajr 04:53" << 0 << QDateTime(back, QTime(4, 53)) << london << QByteArray("Europe/London");
-    QTest::newRow("back, 10:00") << back << QTime(10, 0) << "Dhohr 11:44" << 1 << QDateTime(back, QTime(11, 44)) << london << QByteArray("Europe/London");
+    QTest::newRow("back, 10:00") << back << QTime(10, 0) << "Dhuhr 11:44" << 1 << QDateTime(back, QTime(11, 44)) << london << QByteArray("Europe/London");
     // Nuuk's clocks go from 23:00 to 00:00 late on 30 March 2024, before that evening's Ishaa;
     // Helsinki's from 03:00 to 04:00 on 31 March, after that morning's Egyptian Fajr.
     const QDate nuuk(2024, 3, 30);
-    QTest::newRow("Nuuk, Ishaa after the switch") << nuuk << QTime(21, 0) << "Eshaa 00:15" << 4 << QDateTime(nuuk.addDays(1), QTime(0, 15))
+    QTest::newRow("Nuuk, Ishaa after the switch") << nuuk << QTime(21, 0) << "Ishaa 00:15" << 4 << QDateTime(nuuk.addDays(1), QTime(0, 15))
                                                   << "Nuuk" << QByteArray("America/Nuuk");
     QTest::newRow("Helsinki, Egyptian Fajr before the switch") << forward << QTime(1, 0) << "Fajr 02:51" << 0
                                                                << QDateTime(forward, QTime(2, 51)) << "Helsinki"
@@ -1024,7 +1024,7 @@ void tst_HSPluginAzaan::cityInAnotherZone()
     ZSystemClock::setFixed(QDateTime(date, QTime(11, 0), cairo));
     QVERIFY(startPlugin());
     QVERIFY2(rowText(container(), 0).startsWith(QStringLiteral("Fajr")), qPrintable(rowText(container(), 0)));
-    QVERIFY2(rowText(container(), 0).contains(QStringLiteral("Dhohr")), qPrintable(rowText(container(), 0)));
+    QVERIFY2(rowText(container(), 0).contains(QStringLiteral("Dhuhr")), qPrintable(rowText(container(), 0)));
     const QList<AM_Alarm> alarms = prayerAlarms();
     QCOMPARE(alarms.size(), 1);
     QCOMPARE(alarms.first().index, 1);

@@ -187,8 +187,8 @@ void tst_IslamicCalendar::nextEvent_data()
 
     // The chain from 1 January 2024, each result fed back.
     QTest::newRow("new year 2024") << QDate(2024, 1, 1) << QDate(2024, 3, 11) << "Start of Ramadan";
-    QTest::newRow("on Start of Ramadan") << QDate(2024, 3, 11) << QDate(2024, 4, 10) << "Eid Al Fitr";
-    QTest::newRow("on Eid Al Fitr") << QDate(2024, 4, 10) << QDate(2024, 6, 16) << "Waqfat Arafa";
+    QTest::newRow("on Start of Ramadan") << QDate(2024, 3, 11) << QDate(2024, 4, 10) << "Eid al Fitr";
+    QTest::newRow("on Eid al Fitr") << QDate(2024, 4, 10) << QDate(2024, 6, 16) << "Waqfat Arafa";
     QTest::newRow("on Waqfat Arafa") << QDate(2024, 6, 16) << QDate(2024, 6, 17) << "Eid al Adha";
     QTest::newRow("on Eid al Adha") << QDate(2024, 6, 17) << QDate(2024, 7, 8) << "Hijra New Year";
     QTest::newRow("on Hijra New Year") << QDate(2024, 7, 8) << QDate(2024, 7, 17) << "Ashura";

@@ -166,7 +166,7 @@ void tst_PrayerApp::calendarRows_data()
     QTest::newRow("1 January 2024") << "2024-01-01T10:00:00"
                                     << QStringList({
                                                QStringLiteral("Start of Ramadan\t11/03/2024"),
-                                               QStringLiteral("Eid Al Fitr\t10/04/2024"),
+                                               QStringLiteral("Eid al Fitr\t10/04/2024"),
                                                QStringLiteral("Waqfat Arafa\t16/06/2024"),
                                                QStringLiteral("Eid al Adha\t17/06/2024"),
                                                QStringLiteral("Hijra New Year\t08/07/2024"),
@@ -178,7 +178,7 @@ void tst_PrayerApp::calendarRows_data()
     QTest::newRow("Hijri date a day later") << "2024-01-01T10:00:00"
                                             << QStringList({
                                                        QStringLiteral("Start of Ramadan\t10/03/2024"),
-                                                       QStringLiteral("Eid Al Fitr\t09/04/2024"),
+                                                       QStringLiteral("Eid al Fitr\t09/04/2024"),
                                                        QStringLiteral("Waqfat Arafa\t15/06/2024"),
                                                        QStringLiteral("Eid al Adha\t16/06/2024"),
                                                        QStringLiteral("Hijra New Year\t07/07/2024"),
@@ -189,7 +189,7 @@ void tst_PrayerApp::calendarRows_data()
     QTest::newRow("Umm al-Qura") << "2024-01-01T10:00:00"
                                  << QStringList({
                                             QStringLiteral("Start of Ramadan\t11/03/2024"),
-                                            QStringLiteral("Eid Al Fitr\t10/04/2024"),
+                                            QStringLiteral("Eid al Fitr\t10/04/2024"),
                                             QStringLiteral("Waqfat Arafa\t15/06/2024"),
                                             QStringLiteral("Eid al Adha\t16/06/2024"),
                                             QStringLiteral("Hijra New Year\t07/07/2024"),
@@ -198,7 +198,7 @@ void tst_PrayerApp::calendarRows_data()
                                     })
                                  << "0" << "1";
     const QStringList fromRamadan = {
-        QStringLiteral("Eid Al Fitr\t10/04/2024"),    QStringLiteral("Waqfat Arafa\t16/06/2024"),
+        QStringLiteral("Eid al Fitr\t10/04/2024"),    QStringLiteral("Waqfat Arafa\t16/06/2024"),
         QStringLiteral("Eid al Adha\t17/06/2024"),    QStringLiteral("Hijra New Year\t08/07/2024"),
         QStringLiteral("Ashura\t17/07/2024"),         QStringLiteral("Mawlid an Nabi\t16/09/2024"),
         QStringLiteral("Start of Ramadan\t01/03/2025"),

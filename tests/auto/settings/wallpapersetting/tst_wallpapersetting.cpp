@@ -121,7 +121,7 @@ void tst_WallpaperSetting::offers()
     QCOMPARE(run(), 0);
     const ZDialogScript::Shown shown = ZDialogScript::shown().first();
     QCOMPARE(shown.kind, QStringLiteral("FILEHUB_InsertDlg"));
-    QCOMPARE(shown.title, QStringLiteral("Change Wallpaper Dlg"));
+    QCOMPARE(shown.title, QStringLiteral("Change Wallpaper"));
     QCOMPARE(shown.text, QString::fromLatin1(pictures));
     QCOMPARE(shown.extensions, filters);
     QCOMPARE(shown.items, files);
