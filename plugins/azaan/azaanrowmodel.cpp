@@ -80,6 +80,11 @@ QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes
     return text;
 }
 
+QString AzaanRowModel::unknownCityText()
+{
+    return AZAAN_TEXT("TXT_RID_LIST_A_CHOOSE_A_CITY", "City not found: choose one in Homescreen Setting");
+}
+
 QString AzaanRowModel::messageText(int unread)
 {
     // Counts in the digits the times and dates of the same panel use.

@@ -38,6 +38,8 @@ public:
 
     // Current and next prayer at a minute of today; "Prayer time not found" when neither.
     static QString prayerText(const PrayerTimeline &timeline, int nowMinutes);
+    // The row for a stored city the phone does not know.
+    static QString unknownCityText();
     static QString messageText(int unread);
     static QString emptyCalendarText();
     static QString calendarText(const QTime &start, const QTime &end, const QString &subject);

@@ -375,7 +375,9 @@ void HSPluginAzaan::updatePrayerRow()
         AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert());
     else
         AzaanAlertAlarm::withdraw();
-    setRowText(AzaanRowModel::PrayerRow, AzaanRowModel::prayerText(timeline, timeline.minutesAt(now)));
+    // A city the phone does not know: say where one is chosen rather than only that nothing is found.
+    setRowText(AzaanRowModel::PrayerRow, today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now))
+                                                             : AzaanRowModel::unknownCityText());
 }
 
 void HSPluginAzaan::updateMessageRow()

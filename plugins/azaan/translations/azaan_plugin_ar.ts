@@ -28,6 +28,10 @@
         <translation>لا تتوفر مواقيت الصلاة</translation>
     </message>
     <message>
+        <source>TXT_RID_LIST_A_CHOOSE_A_CITY</source>
+        <translation>المدينة غير معروفة: اخترها من إعدادات الشاشة الرئيسية</translation>
+    </message>
+    <message>
         <source>TXT_RID_LIST_A_1_NEW_MESSAGE</source>
         <translation>رسالة جديدة</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Horaires des prières introuvables</translation>
     </message>
     <message>
+        <source>TXT_RID_LIST_A_CHOOSE_A_CITY</source>
+        <translation>Ville introuvable : choisissez-la dans Réglages de l'écran d'accueil</translation>
+    </message>
+    <message>
         <source>TXT_RID_LIST_A_1_NEW_MESSAGE</source>
         <translation>1 nouveau message</translation>
     </message>

@@ -943,7 +943,8 @@ void tst_HSPluginAzaan::unknownCity()
     storeSilently("HGM_HSA_CITY", QStringLiteral("Atlantis"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Atlantis")));
     QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
-    QCOMPARE(rowText(container(), 0), QStringLiteral("Prayer time not found"));
+    // The row says where a city is chosen.
+    QCOMPARE(rowText(container(), 0), QStringLiteral("City not found: choose one in Homescreen Setting"));
     QVERIFY(prayerAlarms().isEmpty());
     QCOMPARE(AzaanSettings::instance()->getCity(), QStringLiteral("Atlantis"));
 }
