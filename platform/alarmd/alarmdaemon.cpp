@@ -134,10 +134,18 @@ qint64 AlarmDaemon::check()
     for (const AM_Alarm &alarm : alarms) {
         const QString key = alarmKey(alarm);
         registered.insert(key);
-        if (done.contains(key))
-            continue;
+        // One being delivered when the daemon was killed is delivered again; the application
+        // shows an alarm it has shown already only once.
+        bool redeliver = false;
+        if (done.contains(key)) {
+            QString stateText;
+            state.getSettingInfo(group, key, stateText, QString());
+            redeliver = stateText.startsWith(QLatin1String("delivering"));
+            if (!redeliver)
+                continue;
+        }
         const qint64 due = alarm.time.toMSecsSinceEpoch();
-        if (due > now) {
+        if (due > now && !redeliver) {
             if (next == 0 || due < next)
                 next = due;
             continue;
@@ -152,13 +160,17 @@ qint64 AlarmDaemon::check()
             announce(VynMessage::AlarmDropped, alarm);
             continue;
         }
-        // On disk before the application starts: killed right after, we must not fire again.
-        state.setSettingInfo(group, key, QStringLiteral("fired ") + utcText(alarm));
+        // On disk before the application starts: killed before it has the alarm, the next
+        // daemon delivers it again; killed after, the application knows it has shown it.
+        state.setSettingInfo(group, key, QStringLiteral("delivering ") + utcText(alarm));
         if (!state.commit())
-            qCWarning(zlog("alarmd")) << "fired state not written; a restart may fire this alarm again";
+            qCWarning(zlog("alarmd")) << "delivery state not written; a restart may miss or repeat this alarm";
         const QString arguments = launchArguments(alarm);
         const int result = AM_LauncherClient::launchAppObject(alarm.appId.toString(QUuid::WithoutBraces),
                                                               arguments, 0, true, true);
+        state.setSettingInfo(group, key, QStringLiteral("fired ") + utcText(alarm));
+        if (!state.commit())
+            qCWarning(zlog("alarmd")) << "fired state not written; a restart delivers this alarm again";
         qCInfo(zlog("alarmd")) << "alarm fired" << (now - due) / 1000 << "s after its time:"
                                << alarm.appId.toString(QUuid::WithoutBraces) << arguments
                                << "launch" << result;

@@ -8,6 +8,7 @@
 #include <prayerlocation.h>
 #include <prayermethod.h>
 #include <prayertimecalculator.h>
+#include <setup_set_manager.h>
 #include <util_datetime.h>
 #include <vynchannels.h>
 #include <worldclock_service.h>
@@ -251,12 +252,10 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
         return nullptr;
     }
-    const QString key = QStringLiteral("%1 %2 %3").arg(alarm.alarmId).arg(alarm.prayer).arg(alarm.time.toSecsSinceEpoch());
-    if (m_shownAlarms.contains(key)) {
+    if (!noteShown(alarm)) {
         qCInfo(zlog("prayer_app")) << "prayer alert for prayer" << alarm.prayer << "shown already";
         return nullptr;
     }
-    m_shownAlarms.insert(key);
     // The prayer the alarm was set for: of the city's days around it, the one whose instant lies
     // nearest the alarm (an Ishaa after midnight belongs to the evening before).
     const PrayerTime which = fivePrayers[alarm.prayer];
@@ -301,6 +300,33 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
     m_alert->start(settings->getAlertPath(),
                    worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
     return m_alert;
+}
+
+bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
+{
+    // Kept on the device, so an alarm delivered again after the daemon was killed mid-way (or
+    // to another copy of the program) alerts once; alarms two days gone are forgotten.
+    const qint64 at = alarm.time.toSecsSinceEpoch();
+    const QString key = QStringLiteral("%1_%2_%3").arg(alarm.alarmId).arg(alarm.prayer).arg(at);
+    if (m_shownAlarms.contains(key))
+        return false;
+    m_shownAlarms.insert(key);
+    SETUP_SET_Manager shown(QStringLiteral("/setup/qd_azaan_alerts.cfg"));
+    const QString group = QStringLiteral("Shown");
+    QString previous;
+    if (shown.getSettingInfo(group, key, previous, QString()))
+        return false;
+    const qint64 now = ZSystemClock::currentSecsSinceEpoch();
+    for (const QString &old : shown.keys(group)) {
+        bool ok = false;
+        const qint64 when = old.section(QLatin1Char('_'), -1).toLongLong(&ok);
+        if (!ok || qAbs(now - when) > 2 * 24 * 3600)
+            shown.removeSettingInfo(group, old);
+    }
+    shown.setSettingInfo(group, key, alarm.time.toUTC().toString(Qt::ISODate));
+    if (!shown.commit())
+        qCWarning(zlog("prayer_app")) << "shown alert not noted; a repeated delivery may alert again";
+    return true;
 }
 
 PrayerAlert *Azaan_Prayer_Time::alert() const

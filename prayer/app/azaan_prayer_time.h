@@ -57,6 +57,8 @@ private slots:
 
 private:
     void startMinuteTimer();
+    // False when this alarm was shown already, by this or an earlier run; notes it otherwise.
+    bool noteShown(const PrayerAlarm &alarm);
 
     DetailScreen m_frame;
     PrayerDay m_day;

@@ -90,6 +90,7 @@ private slots:
     void softKeys();
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
+    void alarmAlertsOnce();
     void alarmReachesARunningProgram_data();
     void alarmReachesARunningProgram();
     void wholePhone_data();
@@ -293,6 +294,22 @@ void tst_PrayerAlert::prayerWithoutTimeToday()
     PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(alarm, 2)));
     QVERIFY(alert);
     QCOMPARE(alert->text(), QStringLiteral("Asr 12:30"));
+}
+
+void tst_PrayerAlert::alarmAlertsOnce()
+{
+    // The daemon killed between starting the program and noting it: the alarm comes again, to
+    // another run of the program; it alerts once. The next prayer's alarm alerts.
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    {
+        Azaan_Prayer_Time first;
+        QVERIFY(first.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
+    }
+    Azaan_Prayer_Time again;
+    QVERIFY(!again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
+    QVERIFY(again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(3 * 3600), 2))));
+    QCOMPARE(readLines(m_playerLog).filter(QStringLiteral("play ")).size(), 2);
 }
 
 void tst_PrayerAlert::alertAcrossASwitch()

@@ -82,6 +82,8 @@ private slots:
     void firesOnceAcrossRestarts();
     void clockSetBackArmsAgain();
     void clockSetBackFiresOnce();
+    void deliveryCutByAKillIsRepeated_data();
+    void deliveryCutByAKillIsRepeated();
     void daemonProcessSurvivesKill();
 
 private:
@@ -219,6 +221,47 @@ void tst_AlarmDaemon::clockSetBackFiresOnce()
     daemon->check();
     QTest::qWait(100);
     QCOMPARE(listener.events(), QStringList { "fired 1 2024-06-01T12:32:00Z" });
+}
+
+void tst_AlarmDaemon::deliveryCutByAKillIsRepeated_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("secondsAfter");
+    QTest::addColumn<QString>("event");
+    // Killed after noting the delivery, before or after starting the application: delivered
+    // again (the application alerts once); a finished delivery is not repeated.
+    QTest::newRow("delivering") << "delivering" << 3 << "fired 1 2024-06-01T12:32:00Z";
+    QTest::newRow("delivering, restarted late") << "delivering" << 601 << "dropped 1 2024-06-01T12:32:00Z";
+    QTest::newRow("fired") << "fired" << 3 << QString();
+}
+
+void tst_AlarmDaemon::deliveryCutByAKillIsRepeated()
+{
+    QFETCH(QString, state);
+    QFETCH(int, secondsAfter);
+    QFETCH(QString, event);
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, dhuhr, 1, 8, QByteArray(), alarmId), 0);
+    const QString key = QStringLiteral("%1_1_%2").arg(prayerApp.toString(QUuid::WithoutBraces)).arg(dhuhr.toMSecsSinceEpoch());
+    {
+        SETUP_SET_Manager saved(AlarmDaemon::stateFile());
+        saved.setSettingInfo(QStringLiteral("Fired"), key, state + QStringLiteral(" 2024-06-01T12:32:00Z"));
+        QVERIFY(saved.commit());
+    }
+    ZSystemClock::setFixed(dhuhr.addSecs(secondsAfter));
+    AlarmListener listener;
+    QCopChannel launcher(AM_Global::getLauncherChannel());
+    QSignalSpy launches(&launcher, &QCopChannel::received);
+    if (secondsAfter > 600)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("alarm dropped")));
+    auto daemon = makeDaemon();
+    daemon->check();
+    daemon->check();
+    QTest::qWait(100);
+    QCOMPARE(listener.events(), event.isEmpty() ? QStringList() : QStringList { event });
+    QCOMPARE(launches.count(), event.startsWith(QLatin1String("fired")) ? 1 : 0);
+    QString now;
+    SETUP_SET_Manager(AlarmDaemon::stateFile(), true).getSettingInfo(QStringLiteral("Fired"), key, now, QString());
+    QVERIFY2(!now.startsWith(QLatin1String("delivering")), qPrintable(now));
 }
 
 void tst_AlarmDaemon::clockSetBackArmsAgain()
