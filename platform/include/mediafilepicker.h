@@ -27,6 +27,8 @@ public:
     ~MediaFilePicker() override;
 
     void setCallback(MediaFilePickerCallback *callback);
+    // The file chosen now (a device path): its row is marked and the list opens on it.
+    void setCurrentFile(const QString &devicePath);
     // 0 when the picker ran to its end; 1 when it could not run (no callback, or already running).
     int pickRingtone(int type, const QStringList &extensions);
     // The chosen files, as UTF-8 paths; empty after a cancel.
@@ -48,6 +50,7 @@ private:
     MediaFilePickerCallback *m_callback = nullptr;
     QList<QByteArray> m_files;
     QStringList m_offered;
+    QString m_current;
     ZKbMainWidget *m_screen = nullptr;
     ZListBox *m_list = nullptr;
     bool m_open = false;

@@ -91,6 +91,11 @@ void MediaFilePicker::finish(int status)
         close();
 }
 
+void MediaFilePicker::setCurrentFile(const QString &devicePath)
+{
+    m_current = devicePath;
+}
+
 int MediaFilePicker::pickRingtone(int type, const QStringList &extensions)
 {
     Q_UNUSED(type);
@@ -104,6 +109,7 @@ int MediaFilePicker::pickRingtone(int type, const QStringList &extensions)
         ZDialogScript::Shown shown;
         shown.kind = QStringLiteral("MediaFilePicker");
         shown.items = m_offered;
+        shown.checked = int(m_offered.indexOf(m_current));
         shown.extensions = extensions;
         ZDialogScript::record(shown);
         while (m_open) {
@@ -125,7 +131,7 @@ int MediaFilePicker::pickRingtone(int type, const QStringList &extensions)
     if (!m_screen) {
         m_screen = new ZKbMainWidget(nullptr, "mediaFilePicker");
         m_screen->setMainWidgetTitle(ZResource::text("MediaFilePicker", "TXT_RID_HEADER_SELECT_TONE", "Select Tone"));
-        m_list = new ZListBox(QStringLiteral("%M"), m_screen, 0, "mediaFileList");
+        m_list = new ZListBox(QStringLiteral("%R%M"), m_screen, 0, "mediaFileList");
         m_screen->setContentWidget(m_list);
         ZSoftKey *softKey = m_screen->getSoftKey(true);
         softKey->setText(ZSoftKey::Left, ZResource::text("MediaFilePicker", "TXT_RID_SOFTKEY_SELECT", "Select"));
@@ -139,6 +145,12 @@ int MediaFilePicker::pickRingtone(int type, const QStringList &extensions)
         auto *row = new ZListBoxItem(m_list);
         row->appendSubItem(0, QFileInfo(path).fileName());
         m_list->insertItem(row);
+    }
+    // The tone chosen now is marked, and the list opens on it.
+    const int current = int(m_offered.indexOf(m_current));
+    if (current >= 0) {
+        m_list->checkItem(current);
+        m_list->setCurrentItem(current, false);
     }
     m_screen->show();
     m_screen->raise();

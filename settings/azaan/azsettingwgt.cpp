@@ -374,6 +374,7 @@ bool AZSettingWgt::pickAlertSound()
     soundPicked = false;
     picker = new MediaFilePicker(0, 0, 0, 0, 1, QString());
     picker->setCallback(this);
+    picker->setCurrentFile(AzaanSettings::instance()->getAlertPath());
     QStringList extensions = UTIL_MimeType::queryMpSupportedExtensions(3);
     if (extensions.isEmpty())
         extensions = defaultSoundExtensions();

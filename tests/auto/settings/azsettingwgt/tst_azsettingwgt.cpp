@@ -431,6 +431,10 @@ void tst_AZSettingWgt::alertSound()
     const QList<ZDialogScript::Shown> shown = ZDialogScript::shown();
     QCOMPARE(shown.value(0).kind, QStringLiteral("MediaFilePicker"));
     QVERIFY(shown.value(0).items.contains(QStringLiteral("/usr/data_resource/sound/alerts/azaan_chime.wav")));
+    // The stored tone is the marked one, where the list opens.
+    const int stored = int(shown.value(0).items.indexOf(QStringLiteral("/usr/data_resource/sound/ui_sounds/ui_countdown_sound_10.wav")));
+    QVERIFY(stored >= 0);
+    QCOMPARE(shown.value(0).checked, stored);
     if (valid) {
         QCOMPARE(shown.size(), 1);
         QCOMPARE(ZDialogScript::pending(), 1);
