@@ -182,8 +182,28 @@ void HSSCSettingWidget::chooseApplication(ZSettingItem *row, int position)
     const int chosen = popup.getCheckedItemIndex();
     if (chosen < 0 || chosen >= offered.size())
         return;
-    if (setup->setShortcut(position, offered.at(chosen).id)) {
-        const ShortcutEntry *entry = setup->entry(position);
-        row->setSubItem(0, 1, entry ? entry->name : offered.at(chosen).name);
+    const QString chosenId = offered.at(chosen).id;
+    const QString previousId = current ? current->appId : QString();
+    if (chosenId == previousId)
+        return;
+    // An application on another key trades places with this key's: one application a key,
+    // and the other row shows the change.
+    int other = -1;
+    for (int position2 = 0; position2 < HSPluginShortcutSetup::PositionCount; ++position2) {
+        const ShortcutEntry *entry = setup->entry(position2);
+        if (position2 != position && entry && entry->appId == chosenId)
+            other = position2;
+    }
+    if (!setup->setShortcut(position, chosenId))
+        return;
+    const ShortcutEntry *entry = setup->entry(position);
+    row->setSubItem(0, 1, entry ? HSPluginShortcutSetup::displayName(*entry) : offered.at(chosen).name);
+    if (other < 0 || previousId.isEmpty() || !setup->setShortcut(other, previousId))
+        return;
+    for (int index = 0; index < m_listBox->count(); ++index) {
+        auto *otherRow = static_cast<ZSettingItem *>(m_listBox->item(index));
+        const ShortcutEntry *moved = setup->entry(other);
+        if (otherRow->getReservedData() == unsigned(other + 1) && moved)
+            otherRow->setSubItem(0, 1, HSPluginShortcutSetup::displayName(*moved));
     }
 }

@@ -45,6 +45,7 @@ private slots:
     void picker_data();
     void picker();
     void missingApplication();
+    void oneApplicationAKey();
 
 private:
     // Opens the screen, lets the user act on it (labels of its rows in, row numbers chosen),
@@ -291,6 +292,21 @@ void tst_ShortcutSettings::picker()
     QCOMPARE(after.at(1), QStringLiteral("Left: ") + leftAfter);
     QCOMPARE(messages().size(), answer >= 0 ? 1 : 0);
     QCOMPARE(m_device->readFile(QString::fromLatin1(idleFile)), fileAfter);
+}
+
+void tst_ShortcutSettings::oneApplicationAKey()
+{
+    // Messages (on Up) chosen for Left: the two keys trade places, and both rows say so.
+    ZDialogScript::accept(offered.indexOf(QStringLiteral("Messages")));
+    QStringList before;
+    QStringList after;
+    QVERIFY(runScreen({ 1 }, &before, &after));
+    QCOMPARE(before, QStringList({ "Icon Display: Show", "Left: Islamic Calendar", "Right: Recent Calls",
+                                   "Up: Messages", "Down: Alarm Clock" }));
+    QCOMPARE(after, QStringList({ "Icon Display: Show", "Left: Messages", "Right: Recent Calls",
+                                  "Up: Islamic Calendar", "Down: Alarm Clock" }));
+    const QByteArray file = m_device->readFile(QString::fromLatin1(idleFile));
+    QVERIFY2(file.contains("ShortcutID1=") && file.contains("ShortcutID3="), file.constData());
 }
 
 QTEST_MAIN(tst_ShortcutSettings)
