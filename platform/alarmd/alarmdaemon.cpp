@@ -158,6 +158,9 @@ qint64 AlarmDaemon::check()
             state.setSettingInfo(group, key, QStringLiteral("dropped ") + utcText(alarm));
             changed = true;
             announce(VynMessage::AlarmDropped, alarm);
+            // Too late to ring; the application may still tell the user quietly what was missed.
+            AM_LauncherClient::launchAppObject(alarm.appId.toString(QUuid::WithoutBraces),
+                                               QStringLiteral("missed") + launchArguments(alarm).mid(5), 0, true, true);
             continue;
         }
         // On disk before the application starts: killed before it has the alarm, the next

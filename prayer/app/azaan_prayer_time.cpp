@@ -14,6 +14,7 @@
 #include <worldclock_service.h>
 #include <zdetailitem.h>
 #include <zlog.h>
+#include <znotification.h>
 #include <zresource.h>
 #include <zscrollpanel.h>
 #include <zsoftkey.h>
@@ -248,6 +249,10 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
 {
     const AzaanSettings *settings = AzaanSettings::instance();
     // Switched off after the alarm was set: no alert, whoever started us.
+    if (alarm.missed) {
+        notifyMissed(alarm);
+        return nullptr;
+    }
     if (!alarm.isValid() || !settings->alertOn()) {
         qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
         return nullptr;
@@ -300,6 +305,37 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
     m_alert->start(settings->getAlertPath(),
                    worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
     return m_alert;
+}
+
+bool Azaan_Prayer_Time::notifyMissed(const PrayerAlarm &alarm)
+{
+    if (!alarm.isValid() || !AzaanSettings::instance()->alertOn() || !m_day.locationKnown)
+        return false;
+    // The prayer the alarm was for, and whether it is still the current one.
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const PrayerDay yesterday = PrayerTimeCalculator::computeDay(calculator.location(), m_day.date.addDays(-1));
+    const PrayerTimeline timeline(yesterday, m_day);
+    const qint64 now = ZSystemClock::currentSecsSinceEpoch();
+    const int current = timeline.current(timeline.minutesAt(now));
+    if (current < 0)
+        return false;
+    const PrayerTimeline::Entry &entry = timeline.entries().at(current);
+    const qint64 prayerAt = timeline.instantOf(entry);
+    // The alarm rang for this very prayer (an alert up to ten minutes from it).
+    if (entry.prayer != alarm.prayer || qAbs(prayerAt - alarm.time.toSecsSinceEpoch()) > 15 * 60)
+        return false;
+    if (!noteShown(alarm))
+        return false;
+    ZNotification notification(rowTitle(fivePrayers[alarm.prayer]) + QLatin1Char(' ') + PrayerDay::userClockText(entry.clock),
+                               SCREEN_TEXT("TXT_RID_PRAYER_MISSED", "Missed while the phone was off"));
+    notification.setAppName(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
+    notification.setIcon(QStringLiteral("alarm-symbolic"));
+    notification.setHint(QStringLiteral("category"), QStringLiteral("x-vyn.prayer-missed"));
+    notification.setHint(QStringLiteral("suppress-sound"), true);
+    notification.setHint(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    qCInfo(zlog("prayer_app")) << "prayer alert missed: quiet notice for prayer" << alarm.prayer;
+    return notification.send() != 0;
 }
 
 bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)

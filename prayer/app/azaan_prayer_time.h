@@ -38,6 +38,9 @@ public:
     // notification. Null when the alert is switched off in the settings, or when this alarm
     // was shown already (an alarm delivered twice alerts once).
     PrayerAlert *showAlert(const PrayerAlarm &alarm);
+    // An alarm found too late to ring: a quiet notification (no sound) while its prayer is
+    // still the current one, once; false when none is sent.
+    bool notifyMissed(const PrayerAlarm &alarm);
     PrayerAlert *alert() const;
 
     // The row of the next prayer in the list (0 Fajr, 1 Sunrise, 2 Dhuhr, ... 5 Ishaa).

@@ -22,8 +22,14 @@ int main(int argc, char **argv)
     }
 
     // An alarm whose alert was switched off since it was set starts nothing.
-    if (PrayerAlarm::fromArguments(joined).isValid() && !AzaanSettings::instance()->alertOn()) {
+    const PrayerAlarm started = PrayerAlarm::fromArguments(joined);
+    if (started.isValid() && !AzaanSettings::instance()->alertOn()) {
         qCInfo(zlog("prayer_app")) << "prayer alert is off: nothing to show for" << joined;
+        return 0;
+    }
+    // One found too late to ring: a quiet notice at most, no screen.
+    if (started.isValid() && started.missed) {
+        Azaan_Prayer_Time(nullptr, "missed").notifyMissed(started);
         return 0;
     }
 

@@ -23,8 +23,9 @@ PrayerAlarm PrayerAlarm::fromArguments(const QString &joinedArguments)
 {
     PrayerAlarm alarm;
     const QStringList parts = joinedArguments.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (parts.size() != 4 || parts.at(0) != QLatin1String("alarm"))
+    if (parts.size() != 4 || (parts.at(0) != QLatin1String("alarm") && parts.at(0) != QLatin1String("missed")))
         return alarm;
+    alarm.missed = parts.at(0) == QLatin1String("missed");
     bool ok = false;
     const int prayer = parts.at(2).toInt(&ok);
     const QDateTime time = QDateTime::fromString(parts.at(3), Qt::ISODate);

@@ -10,12 +10,14 @@ class QLabel;
 class ZKbMainWidget;
 
 // The alarm the program was started for: the alarm daemon passes
-// "alarm <alarm id> <index> <UTC time>".
+// "alarm <alarm id> <index> <UTC time>", or "missed ..." for one found too late to ring.
 struct PrayerAlarm
 {
     QString alarmId;
     int prayer = -1;
     QDateTime time;
+    // "missed ...": too late to ring (the phone was off); a quiet notice at most.
+    bool missed = false;
 
     bool isValid() const { return prayer >= 0 && time.isValid(); }
     // Anything else, or an alarm with a prayer outside 0 to 4, gives an invalid alarm.

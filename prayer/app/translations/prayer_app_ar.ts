@@ -16,6 +16,10 @@
         <translation>بعد %1 دقيقة</translation>
     </message>
     <message>
+        <source>TXT_RID_PRAYER_MISSED</source>
+        <translation>فاتت أثناء إغلاق الهاتف</translation>
+    </message>
+    <message>
         <source>FMT_RID_TIME_LEFT_HOURS</source>
         <translation>بعد %1 ساعة</translation>
     </message>

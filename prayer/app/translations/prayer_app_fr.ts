@@ -16,6 +16,10 @@
         <translation>dans %1 min</translation>
     </message>
     <message>
+        <source>TXT_RID_PRAYER_MISSED</source>
+        <translation>Manquée pendant que le téléphone était éteint</translation>
+    </message>
+    <message>
         <source>FMT_RID_TIME_LEFT_HOURS</source>
         <translation>dans %1 h</translation>
     </message>

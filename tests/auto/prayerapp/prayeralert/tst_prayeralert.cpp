@@ -91,6 +91,7 @@ private slots:
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
     void alarmAlertsOnce();
+    void missedAlarmNoticedQuietly();
     void alarmReachesARunningProgram_data();
     void alarmReachesARunningProgram();
     void wholePhone_data();
@@ -310,6 +311,54 @@ void tst_PrayerAlert::alarmAlertsOnce()
     QVERIFY(!again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
     QVERIFY(again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(3 * 3600), 2))));
     QCOMPARE(readLines(m_playerLog).filter(QStringLiteral("play ")).size(), 2);
+}
+
+void tst_PrayerAlert::missedAlarmNoticedQuietly()
+{
+    // The phone was off at Dhuhr past the late limit: no sound, a quiet notification while
+    // Dhuhr is still the current prayer (once), nothing once Asr has come.
+    QProcess notifications;
+    const QString notificationLog = m_out->filePath(QStringLiteral("missed.log"));
+    notifications.start(QStringLiteral("/usr/bin/python3"),
+                        { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
+                          QStringLiteral("--template"), QStringLiteral("notification_daemon"), QStringLiteral("--logfile"),
+                          notificationLog });
+    QVERIFY(notifications.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(ZNotification::serverAvailable(), 20000);
+
+    // Dhuhr's instant in Abu Dhabi, whatever zone the test runs in.
+    ZSystemClock::setFixed(QDateTime(day, QTime(6, 0), QTimeZone("Asia/Dubai")));
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const QDateTime prayer = QDateTime::fromSecsSinceEpoch(calculator.day().instantOf(Dhuhr), Qt::UTC);
+    const PrayerAlarm missed = PrayerAlarm::fromArguments(QStringLiteral("missed") + argumentsFor(prayer).mid(5));
+    QVERIFY(missed.isValid() && missed.missed);
+    ZSystemClock::setFixed(prayer.addSecs(20 * 60));
+    {
+        Azaan_Prayer_Time screen;
+        QVERIFY(!screen.showAlert(missed));
+        QVERIFY(!screen.findChild<PrayerAlert *>());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!readLines(notificationLog).filter(QStringLiteral("Notify")).isEmpty(), 10000);
+    const QString notice = readLines(notificationLog).filter(QStringLiteral("Notify")).first();
+    QVERIFY2(notice.contains(QStringLiteral("Dhuhr")) && notice.contains(QStringLiteral("Missed")), qPrintable(notice));
+    QVERIFY2(!notice.contains(QStringLiteral("sound-file")), qPrintable(notice));
+    QVERIFY(!QFile::exists(m_playerLog));
+    {
+        Azaan_Prayer_Time again;
+        QVERIFY(!again.notifyMissed(missed));
+    }
+    // After Asr has come, Dhuhr's missed alarm is not worth a word.
+    const PrayerAlarm earlier = PrayerAlarm::fromArguments(QStringLiteral("missed") + argumentsFor(prayer.addSecs(-86400)).mid(5));
+    ZSystemClock::setFixed(prayer.addSecs(6 * 3600));
+    Azaan_Prayer_Time late;
+    QVERIFY(!late.notifyMissed(PrayerAlarm::fromArguments(QStringLiteral("missed") + argumentsFor(prayer).mid(5).replace(
+                                       QStringLiteral("b0cb22e0"), QStringLiteral("c0cb22e0")))));
+    QVERIFY(!late.notifyMissed(earlier));
+    QTest::qWait(200);
+    QCOMPARE(readLines(notificationLog).filter(QStringLiteral("Notify")).size(), 1);
+    notifications.terminate();
+    notifications.waitForFinished(10000);
 }
 
 void tst_PrayerAlert::alertAcrossASwitch()

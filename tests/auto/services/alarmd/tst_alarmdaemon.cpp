@@ -160,8 +160,13 @@ void tst_AlarmDaemon::dueAlarms()
         QCOMPARE(QUuid(app), prayerApp);
         QCOMPARE(arguments, QStringLiteral("alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-06-01T12:32:00Z"));
     } else {
-        QCoreApplication::processEvents();
-        QCOMPARE(launches.count(), 0);
+        // Too late to ring: the application is told, to notice it quietly if it still matters.
+        QTRY_COMPARE(launches.count(), 1);
+        QDataStream stream(launches.first().at(1).toByteArray());
+        QString app;
+        QString arguments;
+        stream >> app >> arguments;
+        QCOMPARE(arguments, QStringLiteral("missed b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-06-01T12:32:00Z"));
     }
 }
 
@@ -258,7 +263,8 @@ void tst_AlarmDaemon::deliveryCutByAKillIsRepeated()
     daemon->check();
     QTest::qWait(100);
     QCOMPARE(listener.events(), event.isEmpty() ? QStringList() : QStringList { event });
-    QCOMPARE(launches.count(), event.startsWith(QLatin1String("fired")) ? 1 : 0);
+    // A fired alarm starts the application; a dropped one tells it what was missed.
+    QCOMPARE(launches.count(), event.isEmpty() ? 0 : 1);
     QString now;
     SETUP_SET_Manager(AlarmDaemon::stateFile(), true).getSettingInfo(QStringLiteral("Fired"), key, now, QString());
     QVERIFY2(!now.startsWith(QLatin1String("delivering")), qPrintable(now));
