@@ -2,8 +2,10 @@
 // alert offset, the home-screen host (with the Azaan view), the alarm daemon and prayer_app
 // (started by the daemon for each alert) run on a device root of their own, and the device
 // clock jumps to a few seconds before each alert. Checked: every alert fires once, in its
-// minute, for the right prayer, and prayer_app plays its sound; none fires while the alert or
-// the view is off; the host's and the daemon's memory (RSS) stay flat.
+// minute, for the right prayer, and prayer_app plays its sound once; none fires while the alert
+// or the view is off; the host's and the daemon's memory (RSS) stay flat. With --open,
+// prayer_app stays open from one alert to the next (the alert left on screen): each later alarm
+// reaches the running program.
 //
 // Each city runs in a child process of this program with the city's time zone as the phone's.
 #include <am_alarmserver.h>
@@ -71,12 +73,6 @@ bool setClock(const QDateTime &deviceTime)
     return ZSystemClock::writeDeviceClock(QStringLiteral("%1%2").arg(offset < 0 ? "" : "+").arg(offset));
 }
 
-int lineCount(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-}
-
 void waitFor(int msecs, const std::function<bool()> &done)
 {
     QDeadlineTimer deadline(msecs);
@@ -91,8 +87,14 @@ struct Fired
     QDateTime heardAt;   // device clock
 };
 
+int playCount(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("play ")) : 0;
+}
+
 // One city and one offset, in this process (the child).
-int runCity(const QString &cityName, const QString &alert, int days)
+int runCity(const QString &cityName, const QString &alert, int days, bool keepOpen)
 {
     QTemporaryDir root;
     VynDevice::setRoot(root.path());
@@ -150,8 +152,10 @@ int runCity(const QString &cityName, const QString &alert, int days)
     host.start(QStringLiteral(VYN_SOAK_BIN_DIR "/vyn-homescreen"), QStringList());
     // prayer_app, started by the daemon, records what it plays, saves its screen and ends.
     environment.insert(QStringLiteral("VYN_ALERT_PLAYER_LOG"), playerLog);
-    environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), root.filePath(QStringLiteral("alert")));
-    environment.insert(QStringLiteral("VYN_HEADLESS_DELAY"), QStringLiteral("50"));
+    if (!keepOpen) {
+        environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), root.filePath(QStringLiteral("alert")));
+        environment.insert(QStringLiteral("VYN_HEADLESS_DELAY"), QStringLiteral("50"));
+    }
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vyn.*.info=false"));
     QProcess daemon;
     daemon.setProcessEnvironment(environment);
@@ -176,7 +180,7 @@ int runCity(const QString &cityName, const QString &alert, int days)
         const int index = expected.at(i).first;
         const QDateTime when = expected.at(i).second;
         const int before = int(fired.size());
-        const int shown = lineCount(playerLog);
+        const int shown = playCount(playerLog);
         setClock(when.addSecs(-leadSeconds));
         waitFor(20000, [&] { return fired.size() > before; });
         if (fired.size() == before) {
@@ -190,8 +194,8 @@ int runCity(const QString &cityName, const QString &alert, int days)
             ++wrong;
         else if (one.heardAt.secsTo(when) > 0 || when.secsTo(one.heardAt) >= 60)
             ++late;
-        waitFor(20000, [&] { return lineCount(playerLog) > shown; });
-        if (lineCount(playerLog) == shown)
+        waitFor(20000, [&] { return playCount(playerLog) > shown; });
+        if (playCount(playerLog) == shown)
             ++notShown;
         if (i == 0) {
             hostRssStart = rssKb(host.processId());
@@ -231,8 +235,17 @@ int runCity(const QString &cityName, const QString &alert, int days)
         if (++seen[QStringLiteral("%1 %2").arg(one.index).arg(one.time.toString(Qt::ISODate))] == 2)
             ++duplicated;
     }
+    // Each alert sounded once: a second delivery of one alarm plays nothing.
+    const int plays = playCount(playerLog);
     const qint64 hostRssEnd = rssKb(host.processId());
     const qint64 daemonRssEnd = rssKb(daemon.processId());
+    // The prayer_app left open ends with the phone.
+    QFile running(VynDevice::hostPath(QStringLiteral("/tmp/am_running/d7c961e1-43c2-4e34-aa93-360e6e83163d")));
+    if (keepOpen && running.open(QIODevice::ReadOnly)) {
+        const qint64 pid = running.readAll().trimmed().toLongLong();
+        if (pid > 0)
+            QProcess::execute(QStringLiteral("kill"), { QString::number(pid) });
+    }
     for (QProcess *process : { &daemon, &host }) {
         process->terminate();
         if (!process->waitForFinished(10000))
@@ -241,14 +254,15 @@ int runCity(const QString &cityName, const QString &alert, int days)
     }
 
     const int firedCount = int(fired.size()) - firedWhileOff;
-    printf("%-10s alert %s: expected %d, fired %d, late %d, wrong prayer %d, missed %d, duplicated %d, "
-           "not shown %d, fired while off %d, RSS host %lld -> %lld kB, daemon %lld -> %lld kB\n",
-           qPrintable(cityName), qPrintable(alert), alertsInWeek, firedCount, late, wrong, missed, duplicated,
-           notShown, firedWhileOff, hostRssStart, hostRssEnd, daemonRssStart, daemonRssEnd);
+    printf("%-10s alert %s%s: expected %d, fired %d, late %d, wrong prayer %d, missed %d, duplicated %d, "
+           "not shown %d, sounded %d, fired while off %d, RSS host %lld -> %lld kB, daemon %lld -> %lld kB\n",
+           qPrintable(cityName), qPrintable(alert), keepOpen ? " (prayer_app open)" : "", alertsInWeek, firedCount,
+           late, wrong, missed, duplicated, notShown, plays, firedWhileOff, hostRssStart, hostRssEnd, daemonRssStart,
+           daemonRssEnd);
     fflush(stdout);
     const bool grew = hostRssEnd - hostRssStart > rssSlackKb || daemonRssEnd - daemonRssStart > rssSlackKb;
     const bool ok = firedCount == alertsInWeek && !late && !wrong && !missed && !duplicated && !notShown
-            && !firedWhileOff && !grew;
+            && plays == alertsInWeek && !firedWhileOff && !grew;
     return ok ? 0 : 1;
 }
 
@@ -273,13 +287,15 @@ int main(int argc, char **argv)
                                            QStringLiteral("2"));
     const QCommandLineOption childOption(QStringLiteral("child"), QStringLiteral("(internal) CITY:ALERT"),
                                          QStringLiteral("RUN"));
-    parser.addOptions({ daysOption, citiesOption, offsetsOption, childOption });
+    const QCommandLineOption openOption(QStringLiteral("open"),
+                                        QStringLiteral("Keep prayer_app open from one alert to the next."));
+    parser.addOptions({ daysOption, citiesOption, offsetsOption, childOption, openOption });
     parser.process(app);
     const int days = qBound(1, parser.value(daysOption).toInt(), 60);
 
     if (parser.isSet(childOption)) {
         const QStringList run = parser.value(childOption).split(QLatin1Char(':'));
-        return runCity(run.value(0), run.value(1), days);
+        return runCity(run.value(0), run.value(1), days, parser.isSet(openOption));
     }
 
     const int cityCount = qBound(1, parser.value(citiesOption).toInt(), 2);
@@ -295,10 +311,12 @@ int main(int argc, char **argv)
             child.setProcessEnvironment(environment);
             child.setProcessChannelMode(QProcess::ForwardedChannels);
             // By the build's program folder: on a cross build that runs it through the emulator.
-            child.start(QStringLiteral(VYN_SOAK_BIN_DIR "/alert_soak"),
-                        { QStringLiteral("--days"), QString::number(days), QStringLiteral("--child"),
-                          QStringLiteral("%1:%2").arg(QString::fromLatin1(cities[city].name),
-                                                      QString::fromLatin1(offsets[offset])) });
+            QStringList arguments { QStringLiteral("--days"), QString::number(days), QStringLiteral("--child"),
+                                    QStringLiteral("%1:%2").arg(QString::fromLatin1(cities[city].name),
+                                                                QString::fromLatin1(offsets[offset])) };
+            if (parser.isSet(openOption))
+                arguments << QStringLiteral("--open");
+            child.start(QStringLiteral(VYN_SOAK_BIN_DIR "/alert_soak"), arguments);
             if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
                 status = 1;
         }
