@@ -68,7 +68,22 @@ HSSCSettingWidget::HSSCSettingWidget(QWidget *parent)
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotRightSFKey()));
     connect(this, &ZKbMainWidget::clearKeyClicked, this, &HSSCSettingWidget::slotRightSFKey);
     connect(m_listBox, &ZListBox::selected, this, &HSSCSettingWidget::slotCommandDispatcher);
+    // An application installed or removed while the screen is open: the rows say so at once.
+    connect(setup, &HSPluginShortcutSetup::sigStateChange, this, &HSSCSettingWidget::refreshValues);
     m_listBox->setFocus();
+}
+
+void HSSCSettingWidget::refreshValues()
+{
+    for (int index = 0; index < m_listBox->count(); ++index) {
+        auto *row = static_cast<ZSettingItem *>(m_listBox->item(index));
+        const int data = int(row->getReservedData());
+        if (data == 0) {
+            row->setSubItem(0, 1, setup->showIcons() ? showText() : hideText());
+        } else if (const ShortcutEntry *entry = setup->entry(data - 1)) {
+            row->setSubItem(0, 1, HSPluginShortcutSetup::displayName(*entry));
+        }
+    }
 }
 
 HSSCSettingWidget::~HSSCSettingWidget()

@@ -31,6 +31,10 @@ public slots:
     void slotRightSFKey();
     void slotCommandDispatcher(int index);
 
+private slots:
+    // The values of the rows as the shortcuts are now.
+    void refreshValues();
+
 private:
     void buildRows();
     void chooseIconDisplay(ZSettingItem *row);

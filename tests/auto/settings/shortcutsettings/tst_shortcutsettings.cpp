@@ -46,6 +46,7 @@ private slots:
     void picker();
     void missingApplication();
     void oneApplicationAKey();
+    void applicationComesBackWhileOpen();
 
 private:
     // Opens the screen, lets the user act on it (labels of its rows in, row numbers chosen),
@@ -307,6 +308,43 @@ void tst_ShortcutSettings::oneApplicationAKey()
                                   "Up: Islamic Calendar", "Down: Alarm Clock" }));
     const QByteArray file = m_device->readFile(QString::fromLatin1(idleFile));
     QVERIFY2(file.contains("ShortcutID1=") && file.contains("ShortcutID3="), file.constData());
+}
+
+void tst_ShortcutSettings::applicationComesBackWhileOpen()
+{
+    // Down's application is gone when the screen opens and comes back while it is open: the
+    // row follows at once.
+    const QString entry = m_device->hostPath(QStringLiteral("/usr/SYSqtapp/registry/alarm_clock.desktop"));
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    file.close();
+    QVERIFY(QFile::remove(entry));
+    std::unique_ptr<HSPluginSettingInfo> info(m_library->function<HSGetSettingInfoFunction>("getSettingInfo")(nullptr));
+    QVERIFY(info);
+    QString before;
+    QString after;
+    QTimer::singleShot(0, [&] {
+        QWidget *screen = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("HSSCSettingWidget") && widget->isVisible())
+                screen = widget;
+        }
+        if (!screen)
+            return;
+        auto *list = screen->findChild<ZListBox *>(QStringLiteral("shortcutList"));
+        const int down = list->count() - 1;
+        before = list->item(down)->subItemText(0, 1);
+        m_device->writeFile(QStringLiteral("/usr/SYSqtapp/registry/alarm_clock.desktop"), content);
+        QDeadlineTimer deadline(10000);
+        while (list->item(down)->subItemText(0, 1) != QLatin1String("Alarm Clock") && !deadline.hasExpired())
+            QTest::qWait(50);
+        after = list->item(down)->subItemText(0, 1);
+        QMetaObject::invokeMethod(screen, "slotRightSFKey");
+    });
+    info->showSettingWidget(nullptr);
+    QCOMPARE(before, QStringLiteral("Alarm Clock (not installed)"));
+    QCOMPARE(after, QStringLiteral("Alarm Clock"));
 }
 
 QTEST_MAIN(tst_ShortcutSettings)
