@@ -95,7 +95,33 @@ bool AlertPlayer::startBackend(const QString &devicePath)
             }
         });
     }
-    m_player->setLoops(QMediaPlayer::Infinite);
+    // Each pass from the start, on a source set afresh: the backends' own looping (a seek back)
+    // fell silent after a few seconds while still "playing".
+    if (!m_restartConnected) {
+        m_restartConnected = true;
+        // The minute counts from the first sound, not from the request: a backend takes up to
+        // a second or so to start its pipeline.
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+            if (state == QMediaPlayer::PlayingState && m_waitingForSound && !m_playing.isEmpty()) {
+                m_waitingForSound = false;
+                m_limit.start();
+            }
+        });
+        connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia || m_playing.isEmpty())
+                return;
+            QTimer::singleShot(0, this, [this] {
+                if (m_playing.isEmpty() || !m_player)
+                    return;
+                const QUrl source = m_player->source();
+                m_player->setSource(QUrl());
+                m_player->setSource(source);
+                m_player->play();
+            });
+        });
+    }
+    m_player->setLoops(1);
+    m_waitingForSound = true;
     m_player->setSource(QUrl::fromLocalFile(VynDevice::hostPath(devicePath)));
     m_player->play();
     return true;

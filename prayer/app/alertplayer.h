@@ -45,6 +45,8 @@ private:
     QTimer m_limit;
     QString m_playing;
     bool m_fellBack = false;
+    bool m_restartConnected = false;
+    bool m_waitingForSound = false;
 };
 
 #endif
