@@ -45,6 +45,9 @@ int main(int argc, char **argv)
     parser.process(app);
     if (!parser.positionalArguments().isEmpty()) {
         fprintf(stderr, "vyn-homescreen: unexpected argument %s\n", qPrintable(parser.positionalArguments().first()));
+        // The image check still runs on its thread: done before the application object goes,
+        // not joined at exit after it (seen aborting under the address sanitizer).
+        VynDevice::finishImageInstall();
         return 2;
     }
 
