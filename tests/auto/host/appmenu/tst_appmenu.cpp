@@ -111,11 +111,7 @@ void tst_AppMenu::keysDuringAStartBelongToIt()
     AppMenu *menu = host.appMenu();
     QVERIFY(menu && menu->isVisible());
     ZListBox *list = menu->listBox();
-    int row = -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->subItemText(0, 0) == QLatin1String("Zz Wait"))
-            row = i;
-    }
+    const int row = menu->appIds().indexOf(QStringLiteral("6b0e4f4e-9a1c-4d59-9a55-2f8f1f3f5a01"));
     QVERIFY(row >= 0);
     list->setCurrentItem(row, false);
     QTest::keyClick(list, Qt::Key_Return);

@@ -43,6 +43,13 @@ void storeSettings(const QString &enabled, const QString &prayer, const QString 
     QVERIFY(formats.commit());
 }
 
+bool storeCity(const QString &city)
+{
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), city);
+    return azaan.commit();
+}
+
 // Today's Dhuhr in Abu Dhabi as the calculator gives it.
 QDateTime dhuhr()
 {
@@ -286,9 +293,7 @@ void tst_PrayerAlert::softKeys()
 void tst_PrayerAlert::prayerWithoutTimeToday()
 {
     // Tromso in the polar night has no Asr: the alert names the prayer at the alarm's time.
-    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
-    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Tromso"));
-    QVERIFY(azaan.commit());
+    QVERIFY(storeCity(QStringLiteral("Tromso")));
     const QDateTime alarm(QDate(2024, 12, 15), QTime(12, 30));
     ZSystemClock::setFixed(alarm);
     Azaan_Prayer_Time screen;
@@ -366,9 +371,7 @@ void tst_PrayerAlert::alertAcrossASwitch()
     // Nuuk's clocks go from 23:00 to 00:00 late on 30 March 2024; that evening's Ishaa comes at
     // 01:15 GMT, which the clock then reads as 00:15.
     storeSettings(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"));
-    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
-    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_CITY"), QStringLiteral("Nuuk"));
-    QVERIFY(azaan.commit());
+    QVERIFY(storeCity(QStringLiteral("Nuuk")));
     const QDateTime ishaa(QDate(2024, 3, 31), QTime(1, 15), Qt::UTC);
     ZSystemClock::setFixed(ishaa);
     Azaan_Prayer_Time screen;

@@ -27,6 +27,16 @@ const QStringList offered { "Alarm Clock", "Browser", "Calendar", "Camera", "Con
                             "Islamic Calendar", "Media Finder", "Messages", "Music", "Prayer Times", "Recent Calls",
                             "Settings", "SIM Toolkit" };
 
+// The Icons screen the library shows, once it is up.
+QWidget *openScreen()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("HSSCSettingWidget") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_ShortcutSettings : public QObject
@@ -109,11 +119,7 @@ bool tst_ShortcutSettings::runScreen(const QList<int> &choices, QStringList *bef
     };
     bool closed = false;
     QTimer::singleShot(0, [&] {
-        QWidget *screen = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("HSSCSettingWidget") && widget->isVisible())
-                screen = widget;
-        }
+        QWidget *screen = openScreen();
         if (!screen)
             return;
         *before = rows(screen);
@@ -325,11 +331,7 @@ void tst_ShortcutSettings::applicationComesBackWhileOpen()
     QString before;
     QString after;
     QTimer::singleShot(0, [&] {
-        QWidget *screen = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("HSSCSettingWidget") && widget->isVisible())
-                screen = widget;
-        }
+        QWidget *screen = openScreen();
         if (!screen)
             return;
         auto *list = screen->findChild<ZListBox *>(QStringLiteral("shortcutList"));
