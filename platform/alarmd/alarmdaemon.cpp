@@ -68,9 +68,10 @@ QString AlarmDaemon::stateFile()
     return QStringLiteral("/setup/vyn_alarmd.cfg");
 }
 
-QString AlarmDaemon::launchArguments(const AM_Alarm &alarm)
+QString AlarmDaemon::launchArguments(const AM_Alarm &alarm, bool missed)
 {
-    return QStringLiteral("alarm %1 %2 %3")
+    return QStringLiteral("%1 %2 %3 %4")
+            .arg(missed ? QStringLiteral("missed") : QStringLiteral("alarm"))
             .arg(alarm.secondId.toString(QUuid::WithoutBraces))
             .arg(alarm.index)
             .arg(utcText(alarm));
@@ -160,7 +161,7 @@ qint64 AlarmDaemon::check()
             announce(VynMessage::AlarmDropped, alarm);
             // Too late to ring; the application may still tell the user quietly what was missed.
             AM_LauncherClient::launchAppObject(alarm.appId.toString(QUuid::WithoutBraces),
-                                               QStringLiteral("missed") + launchArguments(alarm).mid(5), 0, true, true);
+                                               launchArguments(alarm, true), 0, true, true);
             continue;
         }
         // On disk before the application starts: killed before it has the alarm, the next

@@ -1,6 +1,8 @@
 #ifndef ALARMDAEMON_H
 #define ALARMDAEMON_H
 
+#include <am_alarmserver.h>
+
 #include <QObject>
 #include <QTimer>
 
@@ -9,7 +11,6 @@
 class QCopChannel;
 class QFileSystemWatcher;
 class WakeUpTimer;
-struct AM_Alarm;
 
 // Fires the alarms of the registry by the device clock: one wake-up armed for the next alarm,
 // worked out again whenever the registry, the device clock or the wall clock changes. What has
@@ -20,7 +21,7 @@ class AlarmDaemon : public QObject
     Q_OBJECT
 public:
     // An alarm found late by more than this is dropped instead of fired.
-    static constexpr qint64 lateLimitMsecs = 10 * 60 * 1000;
+    static constexpr qint64 lateLimitMsecs = AM_AlarmServer::lateLimitSeconds * 1000;
     // How long a fired alarm is remembered after it left the registry.
     static constexpr qint64 rememberMsecs = 2 * 24 * 3600 * 1000LL;
 
@@ -35,7 +36,8 @@ public:
 
     static QString stateFile();
     // The launcher's argument text for an alarm: "alarm <alarm id> <index> <UTC time>".
-    static QString launchArguments(const AM_Alarm &alarm);
+    // "alarm <id> <index> <UTC time>"; with missed, "missed ..." for one too late to ring.
+    static QString launchArguments(const AM_Alarm &alarm, bool missed = false);
 
 private:
     void checkSoon();

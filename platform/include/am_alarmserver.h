@@ -24,6 +24,9 @@ struct AM_Alarm
 class AM_AlarmServer
 {
 public:
+    // An alarm found due later than this is not rung any more (the alarm daemon's rule).
+    static constexpr qint64 lateLimitSeconds = 10 * 60;
+
     // 0 when registered; 1 for a null application id, an invalid time or an oversized data
     // block; 2 when the registry could not be written.
     static int addAlarm(const QUuid &appId, const QDateTime &time, int index, int type,

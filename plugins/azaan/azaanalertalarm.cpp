@@ -48,7 +48,7 @@ void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecon
     for (const AM_Alarm &registered : AM_AlarmServer::alarms()) {
         const qint64 due = registered.appId == appId() && registered.time.isValid()
                 ? registered.time.toSecsSinceEpoch() : -1;
-        if (due >= 0 && due <= nowSecondsSinceEpoch && nowSecondsSinceEpoch - due <= lateLimitSeconds)
+        if (due >= 0 && due <= nowSecondsSinceEpoch && nowSecondsSinceEpoch - due <= AM_AlarmServer::lateLimitSeconds)
             return;
     }
     withdraw();

@@ -18,8 +18,6 @@ public:
     // An alarm of the application that fell due within the late limit stays instead.
     static void reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert);
     static void withdraw();
-    // How late the alarm daemon still fires an alarm.
-    static const qint64 lateLimitSeconds = 10 * 60;
 };
 
 #endif

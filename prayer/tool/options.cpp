@@ -321,6 +321,13 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
 
 namespace {
 
+// The user's own minutes of the stored choices; damaged values read as none.
+void userMinutes(const AzaanSettings::PrayerChoices &stored, int (&minutes)[PrayerTimeCount])
+{
+    for (int time = 0; time < PrayerTimeCount; ++time)
+        minutes[time] = AzaanSettings::boundedNumber(stored.adjustments[time], -30, 30, 0);
+}
+
 // The choices given on the command line over those the location has; storedUser holds the
 // user's own minutes already in it, which come after the method's.
 void applyChoices(const ToolOptions &options, PrayerLocation &location, const int (&storedUser)[PrayerTimeCount])
@@ -362,8 +369,7 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
         }
         const AzaanSettings::PrayerChoices stored = AzaanSettings::instance()->prayerChoices();
         int storedUser[PrayerTimeCount];
-        for (int time = 0; time < PrayerTimeCount; ++time)
-            storedUser[time] = AzaanSettings::boundedNumber(stored.adjustments[time], -30, 30, 0);
+        userMinutes(stored, storedUser);
         applyChoices(options, location, storedUser);
         const PrayerMethod &method = options.methodGiven ? PrayerMethods::byNumber(options.method)
                                                          : PrayerMethods::fromStoredText(stored.method);
@@ -418,8 +424,7 @@ bool resolveLocation(const ToolOptions &options, ToolLocation &result, QString &
         PrayerLocation stored = readStoredPrayerLocation();
         const AzaanSettings::PrayerChoices storedChoices = AzaanSettings::instance()->prayerChoices();
         int storedUser[PrayerTimeCount];
-        for (int time = 0; time < PrayerTimeCount; ++time)
-            storedUser[time] = AzaanSettings::boundedNumber(storedChoices.adjustments[time], -30, 30, 0);
+        userMinutes(storedChoices, storedUser);
         stored.latitude = reader.latitudeDegrees();
         stored.longitude = reader.longitudeDegrees();
         stored.known = true;
