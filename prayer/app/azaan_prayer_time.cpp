@@ -341,7 +341,8 @@ bool Azaan_Prayer_Time::notifyMissed(const PrayerAlarm &alarm)
 bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
 {
     // Kept on the device, so an alarm delivered again after the daemon was killed mid-way (or
-    // to another copy of the program) alerts once; alarms two days gone are forgotten.
+    // to another copy of the program) alerts once; alarms two days gone are forgotten. Also in
+    // memory: a file that cannot be written must not make this run alert twice.
     const qint64 at = alarm.time.toSecsSinceEpoch();
     const QString key = QStringLiteral("%1_%2_%3").arg(alarm.alarmId).arg(alarm.prayer).arg(at);
     if (m_shownAlarms.contains(key))
