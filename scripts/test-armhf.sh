@@ -24,4 +24,4 @@ cmake -S . -B build-armhf -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE=cmake/armhf-toolchain.cmake >/dev/null
 cmake --build build-armhf -j "$(nproc)"
 echo "== tests (armhf under qemu-arm) =="
-dbus-run-session -- ctest --test-dir build-armhf --output-on-failure -j "$(nproc)" --timeout 900
+dbus-run-session -- ctest --test-dir build-armhf --output-on-failure -j "$(nproc)" --timeout 900 || { bash scripts/failures.sh build-armhf; exit 1; }

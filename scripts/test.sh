@@ -18,7 +18,7 @@ for variant in normal asan; do
     vyn_configure "$dir" $flag
     cmake --build "$dir" -j "$jobs"
     echo "== tests ($variant) =="
-    dbus-run-session -- ctest --test-dir "$dir" --output-on-failure -j "$jobs" || status=1
+    dbus-run-session -- ctest --test-dir "$dir" --output-on-failure -j "$jobs" || { status=1; bash scripts/failures.sh "$dir"; }
     # The Debian packages of the device image (build-normal/packages/*.deb).
     if [ "$variant" = normal ]; then
         (cd "$dir" && cpack -G DEB -B "$PWD/packages" >/dev/null) || status=1

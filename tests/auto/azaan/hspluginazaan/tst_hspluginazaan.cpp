@@ -23,6 +23,7 @@
 #include <QDataStream>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTimeZone>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -1001,7 +1002,9 @@ void tst_HSPluginAzaan::daylightSavingDays()
     const QList<AM_Alarm> alarms = prayerAlarms();
     QCOMPARE(alarms.size(), 1);
     QCOMPARE(alarms.first().index, alarmPrayer);
-    QCOMPARE(alarms.first().time, alarmTime);
+    // The expected time is read on the test zone's clock: a local time built before the zone
+    // was set may keep the offset of the zone it was built in.
+    QCOMPARE(alarms.first().time, QDateTime(alarmTime.date(), alarmTime.time(), QTimeZone(zone)));
 }
 
 void tst_HSPluginAzaan::cityInAnotherZone()

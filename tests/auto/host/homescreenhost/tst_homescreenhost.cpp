@@ -107,6 +107,9 @@ private:
     std::unique_ptr<TestDevice> m_device;
 };
 
+// Under an emulator with other tests running, a redraw can take seconds.
+constexpr int slowMachine = 30000;
+
 void tst_HomeScreenHost::initTestCase()
 {
     QVERIFY(m_pluginDir.isValid());
@@ -444,7 +447,7 @@ void tst_HomeScreenHost::followsFrameworkChannel()
     QCopChannel listener(VynChannel::HomeScreenFramework);
     QSignalSpy heard(&listener, &QCopChannel::received);
     QVERIFY(QCopChannel::send(VynChannel::HomeScreenFramework, message, payload));
-    QTRY_COMPARE(heard.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 1, slowMachine);
 
     QCOMPARE(pluginLog(), withArea(calls, host->offeredArea()));
     QCOMPARE(host->shownPlugins(), shown);
@@ -457,7 +460,7 @@ void tst_HomeScreenHost::suspendsWhileHidden()
     writeConfig({ "libtestone_plugin.so", "libtesttwo_plugin.so" });
     auto host = startHost();
     host->show();
-    QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(host.get(), slowMachine));
     pluginLog().clear();
 
     host->hide();
@@ -601,12 +604,12 @@ void tst_HomeScreenHost::freeAreaLayer()
     // Switching TestOne off leaves the room to TestTwo, shown without the focus round.
     QVERIFY(QCopChannel::send(VynChannel::HomeScreenFramework, VynMessage::DeactivatePlugin,
                               namePayload(QStringLiteral("TestOne"))));
-    QTRY_COMPARE(host->focusedPlugin(), QStringLiteral("TestTwo"));
+    QTRY_COMPARE_WITH_TIMEOUT(host->focusedPlugin(), QStringLiteral("TestTwo"), slowMachine);
     QVERIFY(!two->isHidden());
     // Switched on again, it takes the focus back and a layer waits hidden again.
     QVERIFY(QCopChannel::send(VynChannel::HomeScreenFramework, VynMessage::ActivatePlugin,
                               namePayload(QStringLiteral("TestOne"))));
-    QTRY_COMPARE(host->focusedPlugin(), QStringLiteral("TestOne"));
+    QTRY_COMPARE_WITH_TIMEOUT(host->focusedPlugin(), QStringLiteral("TestOne"), slowMachine);
     QCOMPARE(two->isHidden(), layered);
     QVERIFY(host->findChild<QWidget *>(QStringLiteral("veil"))->isHidden());
 }
@@ -677,13 +680,13 @@ void tst_HomeScreenHost::followsLanguageChange()
     // The platform loads the new language's texts (ZApplication does it on the notice).
     QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
     const QString arabicKeys = QString::fromUtf8("[القائمة] ... [الأسماء]");
-    QTRY_VERIFY2(ScreenDump::lines(host.get()).contains(arabicKeys),
-                 qPrintable(ScreenDump::lines(host.get()).join(QLatin1Char('|'))));
+    QTRY_VERIFY2_WITH_TIMEOUT(ScreenDump::lines(host.get()).contains(arabicKeys),
+                 qPrintable(ScreenDump::lines(host.get()).join(QLatin1Char('|'))), slowMachine);
     // The plugins are placed afresh, once for the whole change, so they take the new direction.
     QCOMPARE(pluginLog().filter(QStringLiteral("TestOne geometry")).size(), 1);
 
     ZResource::loadLanguage(QString());
-    QTRY_VERIFY(ScreenDump::lines(host.get()).contains(QStringLiteral("[Menu] ... [Contacts]")));
+    QTRY_VERIFY_WITH_TIMEOUT(ScreenDump::lines(host.get()).contains(QStringLiteral("[Menu] ... [Contacts]")), slowMachine);
 }
 
 void tst_HomeScreenHost::firstStartInTheDisplayLanguage()
