@@ -47,4 +47,7 @@ def midi(path, notes):
 tone_wav(os.path.join(ROOT, "ui_sounds", "ui_countdown_sound_10.wav"), [(880, 0.15), (0, 0.1), (880, 0.15), (0, 0.1), (1320, 0.3)])
 tone_wav(os.path.join(ROOT, "alerts", "azaan_chime.wav"), [(523, 0.25), (659, 0.25), (784, 0.5)])
 tone_wav(os.path.join(ROOT, "alerts", "soft_bell.wav"), [(660, 0.6)])
+# Kept for a stored choice from before; not offered, as the phone has no MIDI synthesiser.
 midi(os.path.join(ROOT, "alerts", "two_tones.mid"), [(67, 96), (72, 192)])
+# The same two notes (G4, C5) as a tone the phone plays.
+tone_wav(os.path.join(ROOT, "alerts", "two_tones.wav"), [(392, 0.4), (523, 0.8)])

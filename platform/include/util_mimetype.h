@@ -6,7 +6,8 @@
 // File types of the device's players, from "/usr/SYSqtapp/mediaplayer.cfg": group
 // "SupportedExtensions", one key per MIME-type number (3: audio, 4: image), extensions separated
 // by ";". Images are those Qt can read: a listed image extension without a reader is dropped,
-// and without a key every readable format counts, the common ones first.
+// and without a key every readable format counts, the common ones first. Audio likewise keeps
+// only what the phone's sound backends decode: a tone the user picks must sound.
 class UTIL_MimeType
 {
 public:
@@ -16,6 +17,8 @@ public:
         Image = 4,
     };
     static QStringList queryMpSupportedExtensions(int mimeType);
+    // The extensions of the list whose files the phone plays, in their order.
+    static QStringList playableAudio(const QStringList &extensions);
 };
 
 #endif

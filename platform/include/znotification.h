@@ -1,7 +1,9 @@
 #ifndef ZNOTIFICATION_H
 #define ZNOTIFICATION_H
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // A desktop notification through org.freedesktop.Notifications on the session bus, so an
@@ -20,6 +22,10 @@ public:
     void setHint(const QString &name, const QVariant &value);
     // Milliseconds; -1 leaves it to the server, 0 keeps it until closed.
     void setTimeout(int msecs);
+    // A button on the notification; its key comes back through ZNotificationActions.
+    void addAction(const QString &key, const QString &label);
+    // Sent as a change of that notification instead of a new one.
+    void setReplacesId(uint id);
 
     // The server's id of the notification, 0 when none was shown.
     uint send() const;
@@ -31,8 +37,24 @@ private:
     QString m_icon;
     QString m_summary;
     QString m_body;
+    QStringList m_actions;
     QVariantMap m_hints;
     int m_timeout = -1;
+    uint m_replacesId = 0;
+};
+
+// The server's notices of the buttons the user pressed on this program's notifications.
+class ZNotificationActions : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ZNotificationActions(QObject *parent = nullptr);
+
+signals:
+    void invoked(uint id, const QString &key);
+
+private slots:
+    void onActionInvoked(uint id, const QString &key);
 };
 
 #endif

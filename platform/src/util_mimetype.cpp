@@ -15,6 +15,8 @@ QStringList UTIL_MimeType::queryMpSupportedExtensions(int mimeType)
         if (!extension.isEmpty() && !extensions.contains(extension))
             extensions << extension;
     }
+    if (mimeType == Audio)
+        return playableAudio(extensions);
     if (mimeType != Image)
         return extensions;
 
@@ -39,4 +41,19 @@ QStringList UTIL_MimeType::queryMpSupportedExtensions(int mimeType)
             images << format;
     }
     return images;
+}
+
+QStringList UTIL_MimeType::playableAudio(const QStringList &extensions)
+{
+    // Decoded by both of the phone's sound backends (GStreamer's base and good plugins, FFmpeg).
+    // MIDI needs a synthesiser and AMR a plugin the phone lacks: offered, they fell back to the
+    // default sound without a word.
+    static const QStringList decoded { QStringLiteral("wav"), QStringLiteral("mp3"), QStringLiteral("ogg"),
+                                       QStringLiteral("oga"), QStringLiteral("flac") };
+    QStringList playable;
+    for (const QString &extension : extensions) {
+        if (decoded.contains(extension, Qt::CaseInsensitive) && !playable.contains(extension.toLower()))
+            playable << extension.toLower();
+    }
+    return playable;
 }

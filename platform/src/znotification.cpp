@@ -49,6 +49,16 @@ void ZNotification::setTimeout(int msecs)
     m_timeout = msecs;
 }
 
+void ZNotification::addAction(const QString &key, const QString &label)
+{
+    m_actions << key << label;
+}
+
+void ZNotification::setReplacesId(uint id)
+{
+    m_replacesId = id;
+}
+
 bool ZNotification::serverAvailable()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -63,7 +73,7 @@ uint ZNotification::send() const
         return 0;
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
                                                        QString::fromLatin1(interface), QStringLiteral("Notify"));
-    call << m_appName << uint(0) << m_icon << m_summary << m_body << QStringList() << m_hints << m_timeout;
+    call << m_appName << m_replacesId << m_icon << m_summary << m_body << m_actions << m_hints << m_timeout;
     const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs);
     if (!reply.isValid()) {
         qCWarning(zlog("platform")) << "notification not shown:" << reply.error().message();
@@ -82,4 +92,18 @@ bool ZNotification::close(uint id)
     call << id;
     return QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs).type()
             == QDBusMessage::ReplyMessage;
+}
+
+ZNotificationActions::ZNotificationActions(QObject *parent)
+    : QObject(parent)
+{
+    // Any owner of the name: the server may start after this program.
+    QDBusConnection::sessionBus().connect(QString(), QString::fromLatin1(path), QString::fromLatin1(interface),
+                                          QStringLiteral("ActionInvoked"), this,
+                                          SLOT(onActionInvoked(uint, QString)));
+}
+
+void ZNotificationActions::onActionInvoked(uint id, const QString &key)
+{
+    emit invoked(id, key);
 }

@@ -1,5 +1,6 @@
 #include "alertplayer.h"
 
+#include <util_mimetype.h>
 #include <vyndevice.h>
 #include <zlog.h>
 
@@ -51,10 +52,17 @@ QString AlertPlayer::defaultSound()
 
 QString AlertPlayer::playablePath(const QString &devicePath)
 {
-    if (readable(devicePath))
-        return devicePath;
-    qCWarning(zlog("prayer_app")) << "alert sound" << devicePath << "cannot be read: the default sound plays";
-    return defaultSound();
+    if (!readable(devicePath)) {
+        qCWarning(zlog("prayer_app")) << "alert sound" << devicePath << "cannot be read: the default sound plays";
+        return defaultSound();
+    }
+    // A kind the phone cannot decode (a MIDI tone chosen before such tones were withdrawn).
+    const QString suffix = QFileInfo(devicePath).suffix();
+    if (!suffix.isEmpty() && UTIL_MimeType::playableAudio({ suffix }).isEmpty()) {
+        qCWarning(zlog("prayer_app")) << "alert sound" << devicePath << "is of a kind the phone does not play: the default sound plays";
+        return defaultSound();
+    }
+    return devicePath;
 }
 
 QString AlertPlayer::play(const QString &devicePath)
@@ -90,6 +98,7 @@ bool AlertPlayer::startBackend(const QString &devicePath)
                 m_playing = defaultSound();
                 m_player->setSource(QUrl::fromLocalFile(VynDevice::hostPath(m_playing)));
                 m_player->play();
+                emit fellBack(m_playing);
             } else {
                 stop();
             }

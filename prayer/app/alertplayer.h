@@ -29,12 +29,14 @@ public:
     bool isPlaying() const;
 
     static QString defaultSound();
-    // The device path to play for a stored one: the stored file when it can be read, else the
-    // default sound.
+    // The device path to play for a stored one: the stored file when it can be read and is of
+    // a kind the phone plays, else the default sound.
     static QString playablePath(const QString &devicePath);
 
 signals:
     void stopped();
+    // The backend could not decode the file asked for: the default sound plays instead.
+    void fellBack(const QString &devicePath);
 
 private:
     bool startBackend(const QString &devicePath);

@@ -93,15 +93,20 @@ QString PrayerAlert::text() const
 
 void PrayerAlert::start(const QString &soundPath, const QString &city)
 {
+    m_city = city;
     const QString played = m_player->play(soundPath);
-
-    ZNotification notification(m_text, city);
-    notification.setAppName(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
-    notification.setIcon(QStringLiteral("alarm-symbolic"));
-    notification.setSoundFile(VynDevice::hostPath(played.isEmpty() ? AlertPlayer::playablePath(soundPath) : played));
-    notification.setHint(QStringLiteral("category"), QStringLiteral("x-vyn.prayer-alert"));
-    notification.setHint(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
-    m_notificationId = notification.send();
+    m_notificationId = notify(played.isEmpty() ? AlertPlayer::playablePath(soundPath) : played);
+    // A tone that turns out undecodable gives way to the default: the notification names that.
+    connect(m_player, &AlertPlayer::fellBack, this, [this](const QString &devicePath) {
+        if (m_notificationId != 0)
+            notify(devicePath);
+    });
+    // "Stop" on the notification silences the sound as the soft key does.
+    auto *actions = new ZNotificationActions(this);
+    connect(actions, &ZNotificationActions::invoked, this, [this](uint id, const QString &key) {
+        if (id != 0 && id == m_notificationId && key == QLatin1String("stop"))
+            slotStopSound();
+    });
 
     auto *softKey = new ZSoftKey("CST_2", m_screen);
     softKey->setText(ZSoftKey::Left, RES_TEXT("TXT_RID_SOFTKEY_STOP", "Stop"));
@@ -110,6 +115,19 @@ void PrayerAlert::start(const QString &soundPath, const QString &city)
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotClose()));
     m_screen->setSoftKey(softKey);
     show();
+}
+
+uint PrayerAlert::notify(const QString &soundPath)
+{
+    ZNotification notification(m_text, m_city);
+    notification.setAppName(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
+    notification.setIcon(QStringLiteral("alarm-symbolic"));
+    notification.setSoundFile(VynDevice::hostPath(soundPath));
+    notification.setHint(QStringLiteral("category"), QStringLiteral("x-vyn.prayer-alert"));
+    notification.setHint(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
+    notification.addAction(QStringLiteral("stop"), RES_TEXT("TXT_RID_SOFTKEY_STOP", "Stop"));
+    notification.setReplacesId(m_notificationId);
+    return notification.send();
 }
 
 void PrayerAlert::slotStopSound()

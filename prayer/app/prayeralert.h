@@ -54,9 +54,12 @@ protected:
 
 private:
     void placeOverScreen();
+    // Sends the notification, or changes the one shown; the server's id.
+    uint notify(const QString &soundPath);
 
     ZKbMainWidget *m_screen;
     QString m_text;
+    QString m_city;
     QLabel *m_title;
     QLabel *m_label;
     AlertPlayer *m_player;

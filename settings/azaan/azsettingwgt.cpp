@@ -377,7 +377,7 @@ bool AZSettingWgt::pickAlertSound()
     picker->setCurrentFile(AzaanSettings::instance()->getAlertPath());
     QStringList extensions = UTIL_MimeType::queryMpSupportedExtensions(3);
     if (extensions.isEmpty())
-        extensions = defaultSoundExtensions();
+        extensions = UTIL_MimeType::playableAudio(defaultSoundExtensions());
     if (picker->pickRingtone(259, extensions) == 1)
         soundPicked = false;
     // The picker's notice arrived inside pickRingtone; only now may it go.

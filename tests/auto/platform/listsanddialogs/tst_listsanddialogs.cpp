@@ -282,10 +282,11 @@ void tst_ListsAndDialogs::ringTone()
 
 void tst_ListsAndDialogs::playerTypes()
 {
-    QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(3), QStringList({ "wav", "mid", "midi", "mp3", "amr" }));
-    QVERIFY(m_device->writeFile(QStringLiteral("/usr/SYSqtapp/mediaplayer.cfg"),
-                                "[SupportedExtensions]\n3= WAV; .mp3;;wav\n"));
+    // Only what plays: the phone has no MIDI synthesiser and no AMR decoder.
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(3), QStringList({ "wav", "mp3" }));
+    QVERIFY(m_device->writeFile(QStringLiteral("/usr/SYSqtapp/mediaplayer.cfg"),
+                                "[SupportedExtensions]\n3= WAV; .mp3;;wav;ogg;mid\n"));
+    QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(3), QStringList({ "wav", "mp3", "ogg" }));
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(5), QStringList());
     // Images without a key of their own: what Qt reads, the common formats first.
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(4).mid(0, 3), QStringList({ "jpg", "jpeg", "png" }));

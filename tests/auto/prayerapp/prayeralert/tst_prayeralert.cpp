@@ -13,6 +13,10 @@
 #include "screendump.h"
 #include "testdevice.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +80,20 @@ QString argumentsFor(const QDateTime &when, int prayer = 1)
             .arg(when.toUTC().toString(Qt::ISODate));
 }
 
+// A notification server from python3-dbusmock on the test's bus, logging the calls it gets.
+bool startNotificationServer(QProcess &server, const QString &log)
+{
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
+                   QStringLiteral("--template"), QStringLiteral("notification_daemon"), QStringLiteral("--logfile"), log });
+    if (!server.waitForStarted(10000))
+        return false;
+    QDeadlineTimer deadline(20000);
+    while (!ZNotification::serverAvailable() && !deadline.hasExpired())
+        QTest::qWait(50);
+    return ZNotification::serverAvailable();
+}
+
 } // namespace
 
 class tst_PrayerAlert : public QObject
@@ -95,6 +113,7 @@ private slots:
     void alertOffShowsNothing_data();
     void alertOffShowsNothing();
     void softKeys();
+    void stopOnTheNotification();
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
     void alarmAlertsOnce();
@@ -209,6 +228,8 @@ void tst_PrayerAlert::soundFallsBack_data()
     QTest::newRow("missing file") << "/vynlocal/sounds/gone.mp3" << AlertPlayer::defaultSound();
     QTest::newRow("empty path") << "" << AlertPlayer::defaultSound();
     QTest::newRow("a folder") << "/usr/data_resource/sound" << AlertPlayer::defaultSound();
+    // Chosen when MIDI tones were still offered: the phone cannot play it.
+    QTest::newRow("MIDI tone") << "/usr/data_resource/sound/alerts/two_tones.mid" << AlertPlayer::defaultSound();
 }
 
 void tst_PrayerAlert::soundFallsBack()
@@ -221,7 +242,7 @@ void tst_PrayerAlert::soundFallsBack()
     ZSystemClock::setFixed(prayer);
     Azaan_Prayer_Time screen;
     if (played != stored)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read|does not play")));
     QVERIFY(screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
     QCOMPARE(readLines(m_playerLog), QStringList { QStringLiteral("play ") + played });
 }
@@ -290,6 +311,43 @@ void tst_PrayerAlert::softKeys()
     QCOMPARE(readLines(m_playerLog), QStringList({ QStringLiteral("play ") + storedSound, QStringLiteral("stop") }));
 }
 
+void tst_PrayerAlert::stopOnTheNotification()
+{
+    QProcess notifications;
+    const QString notificationLog = m_out->filePath(QStringLiteral("stop.log"));
+    QVERIFY(startNotificationServer(notifications, notificationLog));
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    Azaan_Prayer_Time screen;
+    screen.show();
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer)));
+    QVERIFY(alert && alert->player()->isPlaying());
+    QVERIFY(alert->notificationId() != 0);
+    QTRY_VERIFY(!readLines(notificationLog).filter(QStringLiteral("Notify")).isEmpty());
+    QVERIFY2(readLines(notificationLog).filter(QStringLiteral("Notify")).first().contains(QStringLiteral("\"stop\", \"Stop\"")),
+             qPrintable(readLines(notificationLog).join(QLatin1Char('\n'))));
+
+    // The server's notice of a press: another notification's first, then this one's.
+    auto press = [](uint id) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                                           QStringLiteral("/org/freedesktop/Notifications"),
+                                                           QStringLiteral("org.freedesktop.DBus.Mock"),
+                                                           QStringLiteral("EmitSignal"));
+        call << QStringLiteral("org.freedesktop.Notifications") << QStringLiteral("ActionInvoked") << QStringLiteral("us")
+             << QVariantList { QVariant::fromValue(QDBusVariant(id)), QVariant::fromValue(QDBusVariant(QStringLiteral("stop"))) };
+        return QDBusConnection::sessionBus().call(call).type() == QDBusMessage::ReplyMessage;
+    };
+    QVERIFY(press(alert->notificationId() + 1000));
+    QTest::qWait(200);
+    QVERIFY(alert->player()->isPlaying());
+    QVERIFY(press(alert->notificationId()));
+    QTRY_VERIFY(!alert->player()->isPlaying());
+    // The sound stops; the alert stays until closed.
+    QVERIFY(alert->isVisible());
+    notifications.terminate();
+    notifications.waitForFinished(10000);
+}
+
 void tst_PrayerAlert::prayerWithoutTimeToday()
 {
     // Tromso in the polar night has no Asr: the alert names the prayer at the alarm's time.
@@ -324,12 +382,7 @@ void tst_PrayerAlert::missedAlarmNoticedQuietly()
     // Dhuhr is still the current prayer (once), nothing once Asr has come.
     QProcess notifications;
     const QString notificationLog = m_out->filePath(QStringLiteral("missed.log"));
-    notifications.start(QStringLiteral("/usr/bin/python3"),
-                        { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                          QStringLiteral("--template"), QStringLiteral("notification_daemon"), QStringLiteral("--logfile"),
-                          notificationLog });
-    QVERIFY(notifications.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(ZNotification::serverAvailable(), 20000);
+    QVERIFY(startNotificationServer(notifications, notificationLog));
 
     // Dhuhr's instant in Abu Dhabi, whatever zone the test runs in.
     ZSystemClock::setFixed(QDateTime(day, QTime(6, 0), QTimeZone("Asia/Dubai")));
@@ -466,12 +519,7 @@ void tst_PrayerAlert::wholePhone()
     QProcess notifications;
     const QString notificationLog = m_out->filePath(QStringLiteral("notifications.log"));
     notifications.setProcessChannelMode(QProcess::ForwardedChannels);
-    notifications.start(QStringLiteral("/usr/bin/python3"),
-                        { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                          QStringLiteral("--template"), QStringLiteral("notification_daemon"), QStringLiteral("--logfile"),
-                          notificationLog });
-    QVERIFY(notifications.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(ZNotification::serverAvailable(), 20000);
+    QVERIFY(startNotificationServer(notifications, notificationLog));
 
     QProcess host;
     host.setProcessEnvironment(environment);

@@ -461,15 +461,17 @@ void tst_AZSettingWgt::alertSoundExtensions()
     AZSettingWgt screen;
     ZDialogScript::cancel();
     screen.slotCommandDispatcher(Sound);
-    QCOMPARE(ZDialogScript::shown().value(0).extensions, QStringList({ "wav", "mid", "midi", "mp3", "amr" }));
+    // Only tones the phone plays: no MIDI, no AMR.
+    QCOMPARE(ZDialogScript::shown().value(0).extensions, QStringList({ "wav", "mp3" }));
+    QVERIFY(!ZDialogScript::shown().value(0).items.contains(QStringLiteral("/usr/data_resource/sound/alerts/two_tones.mid")));
 
-    // No answer from the platform: the five of the fallback, in order.
+    // No answer from the platform: those of the fallback that play, in order.
     QVERIFY(QFile::remove(m_device->hostPath(QStringLiteral("/usr/SYSqtapp/mediaplayer.cfg"))));
     ZDialogScript::clearShown();
     ZDialogScript::cancel();
     screen.slotCommandDispatcher(Sound);
-    QCOMPARE(ZDialogScript::shown().value(0).extensions, QStringList({ "mid", "midi", "mp3", "wav", "wma" }));
-    QVERIFY(ZDialogScript::shown().value(0).items.contains(QStringLiteral("/usr/data_resource/sound/alerts/two_tones.mid")));
+    QCOMPARE(ZDialogScript::shown().value(0).extensions, QStringList({ "mp3", "wav" }));
+    QVERIFY(ZDialogScript::shown().value(0).items.contains(QStringLiteral("/usr/data_resource/sound/alerts/soft_bell.wav")));
 }
 
 void tst_AZSettingWgt::screenAnswersKeysAfterAChooser()
