@@ -9,16 +9,16 @@
 #include <zresource.h>
 #include <zsoftkey.h>
 
+#include <QEvent>
+#include <QTimer>
+
 SET_MainWidget::SET_MainWidget(QWidget *parent, const char *name, Qt::WindowFlags flags)
     : ZKbMainWidget(parent, name ? name : "SET_MainWidget", flags)
     , entries(&HSSET_Manager::instance()->entries())
     , list(new ZListBox(QStringLiteral("%I%M"), this, 40, "settingsList"))
     , channel(nullptr)
 {
-    setMainWidgetTitle(RES_TEXT("TXT_RID_HEADER_HOME_SCREEN", "Homescreen Setting"));
     setContentWidget(list);
-
-    fillList();
 
     connect(list, &ZListBox::selected, this, &SET_MainWidget::slotListItemClicked);
     channel = new QCopChannel(VynChannel::HomeScreenFramework, this);
@@ -26,9 +26,8 @@ SET_MainWidget::SET_MainWidget(QWidget *parent, const char *name, Qt::WindowFlag
     if (auto *app = qobject_cast<ZApplication *>(QCoreApplication::instance()))
         connect(app, &ZApplication::askReturnToIdle, this, &SET_MainWidget::slotRightSFKey);
     ZSoftKey *softKey = getSoftKey(true);
-    softKey->setText(ZSoftKey::Left, QString());
-    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotRightSFKey()));
+    retranslate();
     connect(this, &ZKbMainWidget::clearKeyClicked, this, &SET_MainWidget::slotRightSFKey);
     list->setFocus();
 }
@@ -36,6 +35,28 @@ SET_MainWidget::SET_MainWidget(QWidget *parent, const char *name, Qt::WindowFlag
 SET_MainWidget::~SET_MainWidget()
 {
     delete channel;
+}
+
+void SET_MainWidget::retranslate()
+{
+    setMainWidgetTitle(RES_TEXT("TXT_RID_HEADER_HOME_SCREEN", "Homescreen Setting"));
+    ZSoftKey *softKey = getSoftKey(true);
+    softKey->setText(ZSoftKey::Left, QString());
+    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+    fillList();
+}
+
+void SET_MainWidget::changeEvent(QEvent *event)
+{
+    ZKbMainWidget::changeEvent(event);
+    // The open screen takes a new language whole, once all its translation files are in.
+    if (event->type() != QEvent::LanguageChange || languageChangePending)
+        return;
+    languageChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        languageChangePending = false;
+        retranslate();
+    });
 }
 
 ZListBox *SET_MainWidget::listBox() const
@@ -79,8 +100,8 @@ QString SET_MainWidget::clockStyleText() const
             true);
     QString mode;
     idle.getSettingInfo(QStringLiteral("ClockPlugin"), QStringLiteral("ClockMode"), mode, QStringLiteral("Digital"), false);
-    return mode == QLatin1String("Analog") ? RES_TEXT("TXT_RID_LIST_A_ANALOG", "analog")
-                                           : RES_TEXT("TXT_RID_LIST_A_DIGITAL", "digital");
+    return mode == QLatin1String("Analog") ? RES_TEXT("TXT_RID_LIST_A_ANALOG", "Analog")
+                                           : RES_TEXT("TXT_RID_LIST_A_DIGITAL", "Digital");
 }
 
 void SET_MainWidget::slotRightSFKey()
@@ -112,9 +133,9 @@ void SET_MainWidget::processHSFrameWorkMsg(const QCString &message, const QByteA
     }
     QString value;
     if (message == VynMessage::Digital)
-        value = RES_TEXT("TXT_RID_LIST_A_DIGITAL", "digital");
+        value = RES_TEXT("TXT_RID_LIST_A_DIGITAL", "Digital");
     else if (message == VynMessage::Analog)
-        value = RES_TEXT("TXT_RID_LIST_A_ANALOG", "analog");
+        value = RES_TEXT("TXT_RID_LIST_A_ANALOG", "Analog");
     else
         return;
     if (ZListBoxItem *row = list->item(list->currentItem()))

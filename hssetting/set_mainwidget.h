@@ -27,7 +27,13 @@ public slots:
     void slotListItemClicked(int index);
     void processHSFrameWorkMsg(const QCString &message, const QByteArray &data);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void retranslate();
+
+    bool languageChangePending = false;
     HSSET_PluginList *entries;
     ZListBox *list;
     QCopChannel *channel;

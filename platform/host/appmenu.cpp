@@ -8,6 +8,9 @@
 #include <zresource.h>
 #include <zsoftkey.h>
 
+#include <QEvent>
+#include <QTimer>
+
 AppMenu::AppMenu(QWidget *parent)
     : ZKbMainWidget(parent, "appMenu")
     , m_list(new ZListBox(QStringLiteral("%I%M"), this, 0, "appMenuList"))
@@ -51,6 +54,20 @@ void AppMenu::refresh()
     }
     const int again = m_ids.indexOf(current);
     m_list->setCurrentItem(again < 0 ? 0 : again, false);
+}
+
+void AppMenu::changeEvent(QEvent *event)
+{
+    ZKbMainWidget::changeEvent(event);
+    // An open menu takes a new language at once; one LanguageChange comes per translation
+    // file, so it is read again once they are all in.
+    if (event->type() != QEvent::LanguageChange || m_languageChangePending)
+        return;
+    m_languageChangePending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_languageChangePending = false;
+        refresh();
+    });
 }
 
 void AppMenu::slotLaunch()

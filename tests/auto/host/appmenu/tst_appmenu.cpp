@@ -7,6 +7,8 @@
 #include <appmenu.h>
 #include <homescreenhost.h>
 #include <zlistbox.h>
+#include <zresource.h>
+#include <zsoftkey.h>
 
 #include <QDataStream>
 #include <QSignalSpy>
@@ -42,6 +44,7 @@ private slots:
     void menuStartsTheChosenApplication();
     void contactsKey();
     void keysDuringAStartBelongToIt();
+    void languageChangeKeepsKeysInPlace();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -128,6 +131,43 @@ void tst_AppMenu::keysDuringAStartBelongToIt()
     QTest::keyClick(&host, Qt::Key_F1);
     QVERIFY(menu->isVisible());
     QTest::keyClick(list, Qt::Key_F2);
+}
+
+void tst_AppMenu::languageChangeKeepsKeysInPlace()
+{
+    // A Menu opened in English, then the phone switched to Arabic with it open and again closed:
+    // each label stays over its own key ("Select" left, "Back" right), as in a Menu first
+    // opened in Arabic.
+    HomeScreenHost host({ QString(), QString() });
+    host.start();
+    host.show();
+    QTest::keyClick(&host, Qt::Key_F1);
+    AppMenu *menu = host.appMenu();
+    QVERIFY(menu && menu->isVisible());
+    auto labels = [menu] {
+        const QWidget *left = menu->findChild<QWidget *>(QStringLiteral("leftSoftKey"));
+        const QWidget *right = menu->findChild<QWidget *>(QStringLiteral("rightSoftKey"));
+        if (!left || !right || !left->isVisible() || !right->isVisible())
+            return QString();
+        const bool inPlace = left->mapToGlobal(QPoint()).x() < right->mapToGlobal(QPoint()).x();
+        return inPlace ? menu->getSoftKey()->text(ZSoftKey::Left) + QLatin1Char('|') + menu->getSoftKey()->text(ZSoftKey::Right)
+                       : QStringLiteral("swapped");
+    };
+    QCOMPARE(labels(), QStringLiteral("Select|Back"));
+    const QString arabic = QString::fromUtf8("اختيار|رجوع");
+
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QTRY_COMPARE(labels(), arabic);
+    QTest::keyClick(menu->listBox(), Qt::Key_F2);
+    QVERIFY(!menu->isVisible());
+    QTest::keyClick(&host, Qt::Key_F1);
+    QVERIFY(menu->isVisible());
+    QCOMPARE(labels(), arabic);
+
+    ZResource::loadLanguage(QString());
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QTRY_COMPARE(labels(), QStringLiteral("Select|Back"));
 }
 
 QTEST_MAIN(tst_AppMenu)

@@ -6,6 +6,8 @@
 #include <qcopchannel.h>
 #include <set_mainwidget.h>
 #include <zlistbox.h>
+#include <zresource.h>
+#include <zsoftkey.h>
 
 #include <QProcess>
 #include <QTemporaryFile>
@@ -46,6 +48,7 @@ private slots:
     void frameworkMessages();
     void emptyCatalogue();
     void clockRow();
+    void languageChangeWhileOpen();
     void program_data();
     void program();
 
@@ -137,9 +140,9 @@ void tst_HSSetting::frameworkMessages()
 
     list->setCurrentItem(1);
     QCopChannel::send("VYN/HSFRAMEWORK", "analog");
-    QTRY_COMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("analog"));
+    QTRY_COMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("Analog"));
     QCopChannel::send("VYN/HSFRAMEWORK", "digital");
-    QTRY_COMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("digital"));
+    QTRY_COMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("Digital"));
     QCOMPARE(list->item(0)->subItemText(1, 1), QString());
 
     // A settings screen switched the entry: the list is filled again.
@@ -173,10 +176,29 @@ void tst_HSSetting::clockRow()
     ZListBox *list = screen.listBox();
     // Second row: Down and Return from the list open it.
     QCOMPARE(titles(list), QStringList({ "Azaan title", "Clock title" }));
-    QCOMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("analog"));
+    QCOMPARE(list->item(1)->subItemText(1, 1), QStringLiteral("Analog"));
     QCOMPARE(list->item(0)->subItemText(1, 1), QString());
     screen.slotListItemClicked(1);
     QVERIFY(log().contains(QStringLiteral("show 1 Record Two")));
+}
+
+void tst_HSSetting::languageChangeWhileOpen()
+{
+    writeCatalogue(plugin("Clock", "2", "librecordtwo_setting.so", "TXT_RID_TEST", QByteArray(),
+                          "<PluginSubPromptValue>digital</PluginSubPromptValue>"));
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_idle.cfg"), "[ClockPlugin]\nClockMode=Analog\n"));
+    SET_MainWidget screen;
+    screen.show();
+    QCOMPARE(screen.mainWidgetTitle(), QStringLiteral("Homescreen Setting"));
+    QCOMPARE(screen.listBox()->item(0)->subItemText(1, 1), QStringLiteral("Analog"));
+
+    // The open screen's title, keys and rows all take the new language.
+    QVERIFY(ZResource::loadLanguage(QStringLiteral("ar")));
+    QTRY_COMPARE(screen.mainWidgetTitle(), QString::fromUtf8("إعدادات الشاشة الرئيسية"));
+    QCOMPARE(screen.listBox()->item(0)->subItemText(1, 1), QString::fromUtf8("بعقارب"));
+    QCOMPARE(screen.getSoftKey()->text(ZSoftKey::Right), QString::fromUtf8("رجوع"));
+    ZResource::loadLanguage(QString());
+    QTRY_COMPARE(screen.mainWidgetTitle(), QStringLiteral("Homescreen Setting"));
 }
 
 void tst_HSSetting::program_data()
