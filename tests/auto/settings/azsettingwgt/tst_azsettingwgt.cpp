@@ -14,6 +14,7 @@
 #include <zjumpbox.h>
 #include <zlistbox.h>
 #include <zresource.h>
+#include <zsingleselectdlg.h>
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -110,6 +111,8 @@ private slots:
     void screenAnswersKeysAfterAChooser();
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
+    void adjustmentChooserKeys_data();
+    void adjustmentChooserKeys();
     void cityInDisplayLanguage();
     void moonsightingSetsTheHighLatitudeRule();
     void languageChangeWhileOpen();
@@ -551,6 +554,60 @@ void tst_AZSettingWgt::adjustTimesScreen()
     QVERIFY2(file().contains("HGM_HSA_ADJUST_DHUHR=2\n"), file().constData());
     QCOMPARE(value(screen.listBox(), Adjust), QStringLiteral("Dhuhr +2 min"));
     QTRY_COMPARE(changes.size(), 1);
+}
+
+void tst_AZSettingWgt::adjustmentChooserKeys_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+
+    // Keys: digits and "*" as typed; "U"/"D" a held Up/Down (auto-repeated), "u" one press.
+    QTest::newRow("number keys type the minutes") << "0" << "15" << "15";
+    QTest::newRow("star changes the sign") << "0" << "15*" << "-15";
+    QTest::newRow("a negative row keeps its sign") << "-3" << "2" << "-2";
+    QTest::newRow("past 30 starts a new number") << "0" << "35" << "5";
+    QTest::newRow("held Up moves five a step") << "0" << "UU" << "-10";
+    QTest::newRow("held Down stops at the end") << "25" << "DD" << "30";
+    QTest::newRow("one press one minute, from the stored value") << "-7" << "u" << "-8";
+}
+
+void tst_AZSettingWgt::adjustmentChooserKeys()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+
+    store(allOn());
+    QVERIFY(AzaanSettings::instance()->setAdjustment(1, stored));
+    // The chooser itself, as a person drives it.
+    ZDialogScript::stop();
+    AZAdjustTimesWgt screen(nullptr);
+    bool typed = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *chooser = qobject_cast<ZSingleSelectDlg *>(widget);
+            if (!chooser || !chooser->isVisible())
+                continue;
+            ZListBox *list = chooser->getListBox();
+            for (const QChar key : keys) {
+                if (key == QLatin1Char('U') || key == QLatin1Char('D')) {
+                    QKeyEvent held(QEvent::KeyPress, key == QLatin1Char('U') ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier,
+                                   QString(), true);
+                    QApplication::sendEvent(list, &held);
+                } else if (key == QLatin1Char('u')) {
+                    QTest::keyClick(list, Qt::Key_Up);
+                } else {
+                    QTest::keyClick(list, key.toLatin1());
+                }
+            }
+            typed = true;
+            QTest::keyClick(list, Qt::Key_Return);
+        }
+    });
+    screen.slotSelected(1);
+    QVERIFY(typed);
+    QCOMPARE(AzaanSettings::instance()->getAdjustment(1), expected);
 }
 
 void tst_AZSettingWgt::cityInDisplayLanguage()
