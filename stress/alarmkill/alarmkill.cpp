@@ -12,6 +12,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,16 +31,26 @@ int playCount(const QString &path)
     return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("play ")) : 0;
 }
 
-bool startDaemon(QProcess &daemon, const QProcessEnvironment &environment)
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The daemon writes to a file, not a pipe: the programs it starts inherit its output and, on a
+// pipe closed when the killed daemon is reaped, die of SIGPIPE at their first line.
+bool startDaemon(QProcess &daemon, const QProcessEnvironment &environment, const QString &log)
 {
     daemon.setProcessEnvironment(environment);
-    daemon.setProcessChannelMode(QProcess::MergedChannels);
+    daemon.setStandardOutputFile(log, QIODevice::Append);
+    daemon.setStandardErrorFile(log, QIODevice::Append);
+    const qint64 before = QFileInfo(log).size();
     daemon.start(QStringLiteral(VYN_STRESS_BIN_DIR "/vyn-alarmd"), QStringList());
-    QByteArray output;
-    while (daemon.waitForReadyRead(20000)) {
-        output += daemon.readAll();
-        if (output.contains("started"))
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        if (readAll(log).mid(before).contains("started"))
             return true;
+        QThread::msleep(5);
     }
     return false;
 }
@@ -66,8 +77,9 @@ int killAt(int offsetMs)
     environment.remove(QStringLiteral("VYN_LAUNCH_DRY_RUN"));
     environment.remove(QStringLiteral("VYN_CLOCK"));
 
+    const QString daemonLog = root.filePath(QStringLiteral("daemon.log"));
     QProcess daemon;
-    if (!startDaemon(daemon, environment))
+    if (!startDaemon(daemon, environment, daemonLog))
         return -1;
     // Due a little later on the real clock, whole seconds as the registry keeps them.
     const QDateTime due = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2);
@@ -82,7 +94,7 @@ int killAt(int offsetMs)
     daemon.waitForFinished(10000);
 
     QProcess again;
-    if (!startDaemon(again, environment))
+    if (!startDaemon(again, environment, daemonLog))
         return -1;
     // Until the alert has sounded, and a moment more for a second one.
     QDeadlineTimer deadline(20000);
@@ -91,7 +103,13 @@ int killAt(int offsetMs)
     QThread::msleep(1500);
     again.terminate();
     again.waitForFinished(10000);
-    return playCount(playerLog);
+    const int alerts = playCount(playerLog);
+    if (alerts != 1) {
+        // Kept for a look: the daemon's log, the registry and the settings of that kill.
+        root.setAutoRemove(false);
+        fprintf(stderr, "alarm_kill: %d ms: %d alerts; kept %s\n", offsetMs, alerts, qPrintable(root.path()));
+    }
+    return alerts;
 }
 
 } // namespace
