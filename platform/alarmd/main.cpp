@@ -11,11 +11,14 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // A log line to a closed pipe (its starter gone) must not end the daemon.
+    ::signal(SIGPIPE, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral("vyn-alarmd"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -77,13 +78,16 @@ void typeKey(const QString &name)
     QApplication::sendEvent(target, &release);
 }
 
-// The font configuration is the largest single cost of a program's first text (fontconfig parses
-// some fifty files of rules) and needs nothing from the program: it is loaded on the second core
+// Runs before QApplication is made. The font configuration is the largest single cost of a
+// program's first text (fontconfig parses some fifty files of rules) and needs nothing from the program: it is loaded on the second core
 // while the program starts. Qt asks fontconfig for the same configuration later and finds it
 // loaded; should Qt ask first, both load it and one copy is dropped. Reached through the
 // library Qt's font support has already loaded, so a build without it just skips this.
-int &startFontConfiguration(int &argc)
+int &prepareProcess(int &argc)
 {
+    // Before Qt's first warning: whoever started the program may have gone (a daemon killed, a
+    // terminal closed), and a line to its closed pipe must not end the program.
+    ::signal(SIGPIPE, SIG_IGN);
     static StartupThread loader;
     // The phone's own font configuration, when its device holds one and nobody chose another:
     // the desktop's carries forty rule files for fonts the phone lacks, run for every new font
@@ -102,7 +106,7 @@ int &startFontConfiguration(int &argc)
 } // namespace
 
 ZApplication::ZApplication(int &argc, char **argv, int type)
-    : QApplication(startFontConfiguration(argc), argv)
+    : QApplication(prepareProcess(argc), argv)
     , m_type(type)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
