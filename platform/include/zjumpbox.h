@@ -1,6 +1,7 @@
 #ifndef ZJUMPBOX_H
 #define ZJUMPBOX_H
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -30,6 +31,10 @@ public:
     // The handset's modal editing of the line edit; kept as a flag.
     void setModalEditing(bool on);
     bool isModalEditing() const;
+    // The number keys type letters as a keypad phone does: 2 "abc" ... 9 "wxyz" (the Arabic
+    // letters of each key when the phone is in Arabic), the same key again within a moment
+    // taking the next letter; 0 is a space, 1 a hyphen, apostrophe or full stop.
+    void setMultiTap(bool on);
 
 signals:
     void sigTextChanged(const QString &text);
@@ -43,12 +48,18 @@ private slots:
 
 private:
     void handBack(QKeyEvent *event, bool moveFocus);
+    // A number key typed by multi-tap; false for any other key.
+    bool multiTap(const QKeyEvent *event);
 
     QLabel *m_label;
     QLineEdit *m_edit;
     int m_skinWidgetClass;
     bool m_hideByCSK = false;
     bool m_modalEditing = false;
+    bool m_multiTap = false;
+    int m_lastTapKey = 0;
+    int m_tapIndex = 0;
+    QElapsedTimer m_lastTap;
     QPointer<QWidget> m_previousFocus;
 };
 

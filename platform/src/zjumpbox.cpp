@@ -1,11 +1,28 @@
 #include "zjumpbox.h"
 #include "zheadless.h"
+#include "zresource.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+
+namespace {
+
+// The moment within which the same key again takes the next letter.
+const int tapPauseMs = 1000;
+
+QString keyLetters(int digit)
+{
+    static const char *const latin[10] = { " ", "-'.", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz" };
+    // The Arabic keypad's letters, key by key.
+    static const char *const arabic[10] = { " ", "-'.", "بتثة", "اأإآءؤئ", "سشصض", "دذرز", "جحخ", "نهويى", "فقكلم", "طظعغ" };
+    const bool inArabic = ZResource::languageCode().startsWith(QLatin1String("ar"));
+    return QString::fromUtf8((inArabic ? arabic : latin)[digit]);
+}
+
+} // namespace
 
 ZJumpBox::ZJumpBox(const QString &label, QWidget *parent, int maxLength, int skinWidgetClass, const char *name)
     : QWidget(parent)
@@ -62,8 +79,38 @@ void ZJumpBox::activate(QKeyEvent *event)
     m_edit->blockSignals(false);
     show();
     m_edit->setFocus();
-    if (event && !event->text().isEmpty())
+    m_lastTapKey = 0;
+    if (event && !multiTap(event) && !event->text().isEmpty())
         m_edit->insert(event->text());
+}
+
+void ZJumpBox::setMultiTap(bool on)
+{
+    m_multiTap = on;
+    m_lastTapKey = 0;
+}
+
+bool ZJumpBox::multiTap(const QKeyEvent *event)
+{
+    if (!m_multiTap || event->key() < Qt::Key_0 || event->key() > Qt::Key_9
+        || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    if (event->isAutoRepeat())
+        return true;
+    const QString letters = keyLetters(event->key() - Qt::Key_0);
+    const bool again = event->key() == m_lastTapKey && m_lastTap.isValid() && m_lastTap.elapsed() < tapPauseMs
+            && !m_edit->text().isEmpty();
+    if (again) {
+        m_tapIndex = (m_tapIndex + 1) % letters.size();
+        // The letter before the cursor becomes the key's next one.
+        m_edit->backspace();
+    } else {
+        m_tapIndex = 0;
+    }
+    m_edit->insert(letters.at(m_tapIndex));
+    m_lastTapKey = event->key();
+    m_lastTap.start();
+    return true;
 }
 
 bool ZJumpBox::isHideByCSK() const
@@ -105,6 +152,10 @@ bool ZJumpBox::eventFilter(QObject *watched, QEvent *event)
     if (watched != m_edit || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
+    if (multiTap(key))
+        return true;
+    // Any other key ends a letter: the same number key next starts a new one.
+    m_lastTapKey = 0;
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -214,6 +214,7 @@ void AZ_TimeZone::openFindBox(QKeyEvent *event)
         boxLayout->addWidget(findBox);
         connect(findBox, &ZJumpBox::sigTextChanged, this, &AZ_TimeZone::slotTextChanged);
         connect(findBox, &ZJumpBox::clearAllText, this, &AZ_TimeZone::slotClearAllText);
+        findBox->setMultiTap(true);
     }
     findBox->setModalEditing(true);
     findBox->activate(event);

@@ -50,6 +50,8 @@ private slots:
     void translatedNamesStoreTheStoredForm();
     void cancelStoresNothing();
     void findBox();
+    void keypadLetters_data();
+    void keypadLetters();
     void noCities();
 
 private:
@@ -261,7 +263,7 @@ void tst_AZ_TimeZone::findBox()
     QTest::keyClick(picker.listBox(), Qt::Key_5);
     ZJumpBox *box = picker.jumpBox();
     QVERIFY(box && box->isVisible());
-    QCOMPARE(box->text(), QStringLiteral("5"));
+    QCOMPARE(box->text(), QStringLiteral("j"));
     // Editing it empty hides it and goes back to the first city.
     QTest::keyClick(box->getLineEdit(), Qt::Key_Backspace);
     QVERIFY(!box->isVisible());
@@ -286,6 +288,41 @@ void tst_AZ_TimeZone::findBox()
     QTest::keyClick(picker.listBox(), Qt::Key_Return);
     QVERIFY(!picker.isVisible());
     QVERIFY(file().contains("HGM_HSA_CITY=Dubai\n"));
+}
+
+void tst_AZ_TimeZone::keypadLetters_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("startsWith");
+
+    // Number keys as a keypad phone types them: the same key again takes its next letter.
+    QTest::newRow("Dubai") << "" << "38822" << "dub" << "Dubai";
+    QTest::newRow("another key starts a letter") << "" << "232" << "ada" << "Ad";
+    QTest::newRow("round the key's letters") << "" << "22227" << "ap" << "Ap";
+    QTest::newRow("0 is a space") << "" << "22066" << "b n" << "B";
+    QTest::newRow("Arabic letters in Arabic") << "ar" << "527777" << QString::fromUtf8("دبي") << QString::fromUtf8("دبي");
+}
+
+void tst_AZ_TimeZone::keypadLetters()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QString, startsWith);
+
+    ZResource::loadLanguage(language);
+    AzaanSettings::instance();
+    AZ_TimeZone picker;
+    picker.QWidget::show();
+    QTest::keyClick(picker.listBox(), keys.at(0).toLatin1());
+    ZJumpBox *box = picker.jumpBox();
+    QVERIFY(box && box->isVisible());
+    for (const QChar key : keys.mid(1))
+        QTest::keyClick(box->getLineEdit(), key.toLatin1());
+    QCOMPARE(box->text(), text);
+    QVERIFY2(currentText(picker).startsWith(startsWith), qPrintable(currentText(picker)));
 }
 
 void tst_AZ_TimeZone::noCities()
