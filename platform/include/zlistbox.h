@@ -5,6 +5,8 @@
 #include <QMap>
 #include <QPixmap>
 #include <QString>
+#include <QFontMetrics>
+#include <QPair>
 #include <QWidget>
 
 #include <memory>
@@ -98,6 +100,11 @@ public:
 
     // The list emits selected for its current row, as Return would.
     void selectCurrent();
+
+    // A line's label and value as drawn in width pixels: the value takes what the label leaves
+    // (at least half the line); whatever does not fit is elided.
+    static QPair<QString, QString> fitLine(const QFontMetrics &metrics, const QString &label, const QString &value,
+                                           int width);
 
     // Called by rows when their texts change.
     void itemChanged(ZListBoxItem *item);

@@ -424,20 +424,29 @@ void ZListBox::paintEvent(QPaintEvent *)
             const QRect lineRect(content.left(), top + line * (lineHeight + 2), content.width(), lineHeight);
             painter.setFont(line == 0 ? font() : small);
             const QFontMetrics lineMetrics(painter.font());
-            const QString value = row->m_lines[line].value(1);
-            const QString label = row->m_lines[line].value(0);
-            int valueWidth = 0;
-            if (!value.isEmpty()) {
-                const QString shown = lineMetrics.elidedText(value, Qt::ElideRight, lineRect.width() / 2);
-                valueWidth = lineMetrics.horizontalAdvance(shown) + margin;
+            const QPair<QString, QString> shown = fitLine(lineMetrics, row->m_lines[line].value(0),
+                                                          row->m_lines[line].value(1), lineRect.width());
+            if (!shown.second.isEmpty()) {
                 painter.setPen(current ? QColor(0xe0, 0xee, 0xf8) : (row->isEnabled() ? QColor(0x2f, 0x6f, 0x9c) : textColour));
-                painter.drawText(lineRect, Qt::AlignVCenter | Qt::AlignTrailing, shown);
+                painter.drawText(lineRect, Qt::AlignVCenter | Qt::AlignTrailing, shown.second);
             }
             painter.setPen(textColour);
-            const QString shownLabel = lineMetrics.elidedText(label, Qt::ElideRight, lineRect.width() - valueWidth);
-            painter.drawText(lineRect, Qt::AlignVCenter | Qt::AlignLeading, shownLabel);
+            painter.drawText(lineRect, Qt::AlignVCenter | Qt::AlignLeading, shown.first);
         }
     }
+}
+
+QPair<QString, QString> ZListBox::fitLine(const QFontMetrics &metrics, const QString &label, const QString &value,
+                                          int width)
+{
+    if (value.isEmpty())
+        return { metrics.elidedText(label, Qt::ElideRight, width), QString() };
+    // A short label ("Down") leaves the value the rest of the line, not just its half.
+    const int gap = margin;
+    const int labelWidth = label.isEmpty() ? 0 : metrics.horizontalAdvance(label) + gap;
+    const QString shownValue = metrics.elidedText(value, Qt::ElideRight, qMax(width / 2, width - labelWidth));
+    const int valueWidth = metrics.horizontalAdvance(shownValue) + gap;
+    return { metrics.elidedText(label, Qt::ElideRight, width - valueWidth), shownValue };
 }
 
 void ZListBox::updateDumpText()

@@ -81,6 +81,8 @@ private slots:
     void ringTone_data();
     void ringTone();
     void playerTypes();
+    void labelAndValueShare_data();
+    void labelAndValueShare();
     void collation_data();
     void collation();
 
@@ -290,6 +292,42 @@ void tst_ListsAndDialogs::playerTypes()
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(5), QStringList());
     // Images without a key of their own: what Qt reads, the common formats first.
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(4).mid(0, 3), QStringList({ "jpg", "jpeg", "png" }));
+}
+
+void tst_ListsAndDialogs::labelAndValueShare_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("labelWhole");
+    QTest::addColumn<bool>("valueWhole");
+
+    // The Icons screen's row on a 320-pixel phone: a short label leaves the value its room.
+    QTest::newRow("short label, long value") << "Down" << "Alarm Clock (not installed)" << true << true;
+    QTest::newRow("both short") << "Up" << "Music" << true << true;
+    QTest::newRow("long label, short value") << "Move the Hijri date by the moon as it was sighted here" << "On" << false << true;
+    QTest::newRow("both long: half each") << QString(30, QLatin1Char('W')) << QString(30, QLatin1Char('W')) << false << false;
+    QTest::newRow("label only") << "Alarm Clock (not installed) and more" << "" << true << true;
+}
+
+void tst_ListsAndDialogs::labelAndValueShare()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    QFETCH(bool, labelWhole);
+    QFETCH(bool, valueWhole);
+
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    // The list's text width on the phone: 320 pixels less its margins.
+    const int width = 320 - 16;
+    const QPair<QString, QString> shown = ZListBox::fitLine(metrics, label, value, width);
+    QCOMPARE(shown.first == label, labelWhole);
+    QCOMPARE(shown.second == value, valueWhole);
+    // Never over each other.
+    QVERIFY(metrics.horizontalAdvance(shown.first) + metrics.horizontalAdvance(shown.second) <= width);
+    if (!valueWhole)
+        QVERIFY(metrics.horizontalAdvance(shown.second) >= width / 2 - metrics.horizontalAdvance(QStringLiteral("WW")));
 }
 
 void tst_ListsAndDialogs::collation_data()
