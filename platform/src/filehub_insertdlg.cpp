@@ -4,6 +4,7 @@
 #include "zapplication.h"
 #include "zdialogscript.h"
 #include "zheadless.h"
+#include "zkeygrab.h"
 #include "zlistbox.h"
 #include "zresource.h"
 #include "zsoftkey.h"
@@ -168,7 +169,10 @@ int FILEHUB_InsertDlg::exec()
     activateWindow();
     m_list->setFocus();
     m_running = true;
-    ZApplication::enter_loop();
+    {
+        const ZKeyGrab keys(this);
+        ZApplication::enter_loop();
+    }
     m_running = false;
     hide();
     return m_result;

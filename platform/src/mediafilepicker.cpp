@@ -4,6 +4,7 @@
 #include "zapplication.h"
 #include "zdialogscript.h"
 #include "zkbmainwidget.h"
+#include "zkeygrab.h"
 #include "zlistbox.h"
 #include "zlog.h"
 #include "zresource.h"
@@ -157,7 +158,10 @@ int MediaFilePicker::pickRingtone(int type, const QStringList &extensions)
     m_screen->activateWindow();
     m_list->setFocus();
     m_inLoop = true;
-    ZApplication::enter_loop();
+    {
+        const ZKeyGrab keys(m_screen);
+        ZApplication::enter_loop();
+    }
     // A headless run may end the loop from outside.
     m_inLoop = false;
     if (m_open) {

@@ -2,6 +2,7 @@
 #include "zapplication.h"
 #include "zdialogscript.h"
 #include "zheadless.h"
+#include "zkeygrab.h"
 #include "zresource.h"
 #include "zsoftkey.h"
 
@@ -58,7 +59,10 @@ int ZMessageDlg::exec()
     if (m_timeout > 0)
         QTimer::singleShot(m_timeout, this, &ZMessageDlg::slotOk);
     m_running = true;
-    ZApplication::enter_loop();
+    {
+        const ZKeyGrab keys(this);
+        ZApplication::enter_loop();
+    }
     m_running = false;
     hide();
     return 1;

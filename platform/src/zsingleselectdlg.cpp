@@ -1,6 +1,7 @@
 #include "zsingleselectdlg.h"
 #include "zapplication.h"
 #include "zdialogscript.h"
+#include "zkeygrab.h"
 #include "zlistbox.h"
 #include "zresource.h"
 #include "zsoftkey.h"
@@ -73,7 +74,10 @@ int ZSingleSelectDlg::exec()
     activateWindow();
     m_listBox->setFocus();
     m_running = true;
-    ZApplication::enter_loop();
+    {
+        const ZKeyGrab keys(this);
+        ZApplication::enter_loop();
+    }
     m_running = false;
     hide();
     return m_result;

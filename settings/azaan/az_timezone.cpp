@@ -6,6 +6,7 @@
 #include <worldclock_service.h>
 #include <zapplication.h>
 #include <zjumpbox.h>
+#include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zlog.h>
 #include <zresource.h>
@@ -148,6 +149,7 @@ int AZ_TimeZone::exec()
     // nested loop of its own.
     if (!inLoop) {
         inLoop = true;
+        const ZKeyGrab keys(this);
         ZApplication::enter_loop();
         inLoop = false;
     }

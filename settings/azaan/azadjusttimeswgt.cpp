@@ -4,6 +4,7 @@
 
 #include <azaansettings.h>
 #include <zapplication.h>
+#include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zresource.h>
 #include <zsingleselectdlg.h>
@@ -122,6 +123,7 @@ int AZAdjustTimesWgt::exec()
     // Our own loop: the settings screen that opens us runs a nested loop of its own.
     if (!inLoop) {
         inLoop = true;
+        const ZKeyGrab keys(this);
         ZApplication::enter_loop();
         inLoop = false;
     }

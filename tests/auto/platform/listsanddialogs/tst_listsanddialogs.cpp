@@ -81,6 +81,7 @@ private slots:
     void ringTone_data();
     void ringTone();
     void playerTypes();
+    void keysTypedAsAChooserOpens();
     void labelAndValueShare_data();
     void labelAndValueShare();
     void collation_data();
@@ -292,6 +293,38 @@ void tst_ListsAndDialogs::playerTypes()
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(5), QStringList());
     // Images without a key of their own: what Qt reads, the common formats first.
     QCOMPARE(UTIL_MimeType::queryMpSupportedExtensions(4).mid(0, 3), QStringList({ "jpg", "jpeg", "png" }));
+}
+
+void tst_ListsAndDialogs::keysTypedAsAChooserOpens()
+{
+    // The keys typed right after the one that opened a chooser still reach the screen behind
+    // (the window system has not moved the keys yet): they are the chooser's.
+    ZListBox screen(QStringLiteral("%M"));
+    for (const char *text : { "one", "two", "three" }) {
+        auto *row = new ZListBoxItem(&screen);
+        row->appendSubItem(0, QString::fromLatin1(text));
+        screen.insertItem(row);
+    }
+    screen.show();
+    QSignalSpy behind(&screen, &ZListBox::selected);
+    ZSingleSelectDlg chooser(QStringLiteral("Method"));
+    chooser.addItemsList({ QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") });
+    chooser.setCheckedItem(0);
+    QTimer::singleShot(0, this, [&screen, &chooser] {
+        QTest::keyClick(&screen, Qt::Key_Down);
+        QTest::keyClick(&screen, Qt::Key_Down);
+        QTest::keyClick(&screen, Qt::Key_Return);
+        // Keys that went astray would leave it open.
+        if (screen.currentItem() != 0)
+            chooser.slotCancel();
+    });
+    QCOMPARE(chooser.exec(), 1);
+    QCOMPARE(chooser.getCheckedItemIndex(), 2);
+    QCOMPARE(screen.currentItem(), 0);
+    QVERIFY(behind.isEmpty());
+    // With the chooser gone, the screen has its keys again.
+    QTest::keyClick(&screen, Qt::Key_Down);
+    QCOMPARE(screen.currentItem(), 1);
 }
 
 void tst_ListsAndDialogs::labelAndValueShare_data()
