@@ -41,10 +41,11 @@ status=0
 for t in $targets; do
     mkdir -p fuzz/corpus-new/$t
     echo "== $t: $seconds s =="
-    # Large enough for real files, small enough that each run stays quick.
+    # Inputs up to the largest settings file the phone reads whole, so that work growing faster
+    # than the input shows as a timeout.
     log=fuzz/crashes/$t.log
     if ! build-fuzz/bin/fuzz_$t fuzz/corpus-new/$t fuzz/corpus/$t fuzz/regressions/$t \
-        -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+        -max_total_time="$seconds" -max_len="${FUZZ_MAX_LEN:-4194304}" -timeout=10 -rss_limit_mb=2048 \
         -artifact_prefix=fuzz/crashes/$t- -print_final_stats=1 >"$log" 2>&1; then
         status=1
         grep -E "ERROR|SUMMARY|fuzz check|Test unit written" "$log" | head -20

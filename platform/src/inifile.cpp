@@ -49,6 +49,17 @@ QString escape(const QString &text)
     return result;
 }
 
+// A byte-order mark is dropped from the file's start; one leading a key or group name inside
+// the file would be dropped there after a rewrite, changing the name. Such marks are taken as
+// blanks everywhere, so a name reads the same before and after.
+QString withoutByteOrderMarks(const QString &name)
+{
+    int start = 0;
+    while (start < name.size() && (name.at(start) == QChar(0xFEFF) || name.at(start).isSpace()))
+        ++start;
+    return name.mid(start).trimmed();
+}
+
 } // namespace
 
 IniFile IniFile::parse(const QByteArray &content, int options)
@@ -62,13 +73,15 @@ IniFile IniFile::parse(const QByteArray &content, int options)
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            group = line.mid(1, line.size() - 2).trimmed();
+            group = withoutByteOrderMarks(line.mid(1, line.size() - 2));
             continue;
         }
         const int equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0)
             continue;
-        const QString key = line.left(equals).trimmed();
+        const QString key = withoutByteOrderMarks(line.left(equals));
+        if (key.isEmpty())
+            continue;
         if ((options & FirstValueWins) && ini.value(group, key, nullptr))
             continue;
         QString value = line.mid(equals + 1).trimmed();
@@ -106,61 +119,71 @@ QByteArray IniFile::serialise() const
     return out;
 }
 
+IniFile::Group *IniFile::findGroup(const QString &name)
+{
+    const auto it = m_groupPositions.constFind(name);
+    return it == m_groupPositions.cend() ? nullptr : &m_groups[*it];
+}
+
+const IniFile::Group *IniFile::findGroup(const QString &name) const
+{
+    const auto it = m_groupPositions.constFind(name);
+    return it == m_groupPositions.cend() ? nullptr : &m_groups.at(*it);
+}
+
 bool IniFile::value(const QString &group, const QString &key, QString *value) const
 {
-    for (const Group &g : m_groups) {
-        if (g.name != group)
-            continue;
-        for (const Entry &entry : g.entries) {
-            if (entry.first == key) {
-                if (value)
-                    *value = entry.second;
-                return true;
-            }
-        }
-    }
-    return false;
+    const Group *g = findGroup(group);
+    if (!g)
+        return false;
+    const auto it = g->positions.constFind(key);
+    if (it == g->positions.cend())
+        return false;
+    if (value)
+        *value = g->entries.at(*it).second;
+    return true;
 }
 
 void IniFile::setValue(const QString &group, const QString &key, const QString &value)
 {
-    for (Group &g : m_groups) {
-        if (g.name != group)
-            continue;
-        for (Entry &entry : g.entries) {
-            if (entry.first == key) {
-                entry.second = value;
-                return;
-            }
-        }
-        g.entries.append({ key, value });
+    Group *g = findGroup(group);
+    if (!g) {
+        m_groupPositions.insert(group, int(m_groups.size()));
+        m_groups.append({ group, {}, {} });
+        g = &m_groups.last();
+    }
+    const auto it = g->positions.constFind(key);
+    if (it != g->positions.cend()) {
+        g->entries[*it].second = value;
         return;
     }
-    m_groups.append({ group, { { key, value } } });
+    g->positions.insert(key, int(g->entries.size()));
+    g->entries.append({ key, value });
 }
 
 void IniFile::remove(const QString &group, const QString &key)
 {
-    for (Group &g : m_groups) {
-        if (g.name != group)
-            continue;
-        for (int i = 0; i < g.entries.size(); ++i) {
-            if (g.entries.at(i).first == key) {
-                g.entries.removeAt(i);
-                return;
-            }
-        }
+    Group *g = findGroup(group);
+    if (!g)
+        return;
+    const auto it = g->positions.constFind(key);
+    if (it == g->positions.cend())
+        return;
+    const int at = *it;
+    g->entries.removeAt(at);
+    g->positions.remove(key);
+    for (auto p = g->positions.begin(); p != g->positions.end(); ++p) {
+        if (*p > at)
+            --*p;
     }
 }
 
 QStringList IniFile::keys(const QString &group) const
 {
     QStringList result;
-    for (const Group &g : m_groups) {
-        if (g.name == group) {
-            for (const Entry &entry : g.entries)
-                result.append(entry.first);
-        }
+    if (const Group *g = findGroup(group)) {
+        for (const Entry &entry : g->entries)
+            result.append(entry.first);
     }
     return result;
 }
@@ -236,14 +259,17 @@ bool settledBefore(const FileVersion &version, const timespec &readAt)
 
 } // namespace
 
-IniFile readIniFile(const QString &hostPath)
+IniFile readIniFile(const QString &hostPath, bool *whole)
 {
+    if (whole)
+        *whole = true;
     ReadCache &cache = readCache();
     const QByteArray encoded = QFile::encodeName(hostPath);
     struct stat info;
     if (::stat(encoded.constData(), &info) == 0 && S_ISREG(info.st_mode)) {
         QMutexLocker lock(&cache.mutex);
         const auto it = cache.entries.constFind(hostPath);
+        // Only whole readings are kept.
         if (it != cache.entries.cend() && it->version == FileVersion(info))
             return it->content;
     }
@@ -254,11 +280,15 @@ IniFile readIniFile(const QString &hostPath)
     if (!file.open(QIODevice::ReadOnly))
         return IniFile();
     const bool versioned = ::fstat(file.handle(), &info) == 0 && S_ISREG(info.st_mode);
-    // Settings files are small; anything far larger is not one of ours.
-    IniFile content = IniFile::parse(VynDevice::readCapped(file, 4 * 1024 * 1024));
+    const QByteArray bytes = VynDevice::readCapped(file, IniFile::largestFile);
+    const bool complete = bytes.size() <= IniFile::largestFile;
+    if (whole)
+        *whole = complete;
+    // Of a larger file, its beginning: enough to read its settings by, never to write back.
+    IniFile content = IniFile::parse(complete ? bytes : bytes.left(IniFile::largestFile));
     const FileVersion version = versioned ? FileVersion(info) : FileVersion();
     QMutexLocker lock(&cache.mutex);
-    if (versioned && settledBefore(version, readAt))
+    if (complete && versioned && settledBefore(version, readAt))
         cache.entries.insert(hostPath, { version, content });
     else
         cache.entries.remove(hostPath);

@@ -2,6 +2,7 @@
 #define INIFILE_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -18,12 +19,19 @@ public:
     };
     // Desktop entries decode their own escapes (and Exec keeps its quoting).
     static constexpr int DesktopEntry = RawValues | FirstValueWins;
+    // The largest file read or written whole. Settings files are a few kilobytes; a larger one
+    // is damaged or not ours, and reading it whole would cost its size in memory at every
+    // start. A file beyond it is never rewritten from a partial reading, and a commit that
+    // would pass it is refused.
+    static constexpr qint64 largestFile = 4 * 1024 * 1024;
 
     using Entry = QPair<QString, QString>;
     struct Group
     {
         QString name;
         QList<Entry> entries;
+        // Position of each key in entries: a file of many keys parses in linear time.
+        QHash<QString, int> positions;
     };
 
     static IniFile parse(const QByteArray &content, int options = 0);
@@ -36,10 +44,16 @@ public:
     QStringList groups() const;
 
 private:
+    Group *findGroup(const QString &name);
+    const Group *findGroup(const QString &name) const;
+
     QList<Group> m_groups;
+    QHash<QString, int> m_groupPositions;
 };
 
 // Reads a file that may be missing, unreadable or garbage; anything unusable reads as empty.
-IniFile readIniFile(const QString &hostPath);
+// whole is false when the file is larger than IniFile::largestFile and only its beginning was
+// read: such a reading must not be written back.
+IniFile readIniFile(const QString &hostPath, bool *whole = nullptr);
 
 #endif

@@ -181,19 +181,33 @@ bool SETUP_SET_Manager::commit()
         return false;
     }
     // Merge onto what other processes committed since this manager was opened.
-    IniFile onDisk = readIniFile(d->hostPath);
+    bool whole = true;
+    IniFile onDisk = readIniFile(d->hostPath, &whole);
+    if (!whole) {
+        // Written back from a partial reading, the file would lose its end.
+        qCWarning(zlog("platform")) << "settings file larger than" << IniFile::largestFile
+                                    << "bytes, not rewritten:" << d->devicePath;
+        return false;
+    }
     for (const Private::Change &change : std::as_const(d->changes)) {
         if (change.remove)
             onDisk.remove(change.group, change.key);
         else
             onDisk.setValue(change.group, change.key, change.value);
     }
+    const QByteArray content = onDisk.serialise();
+    if (content.size() > IniFile::largestFile) {
+        // It could not be read back whole.
+        qCWarning(zlog("platform")) << "settings change refused: the file would pass" << IniFile::largestFile
+                                    << "bytes:" << d->devicePath;
+        return false;
+    }
     QSaveFile file(d->hostPath);
     if (!file.open(QIODevice::WriteOnly)) {
         qCWarning(zlog("platform")) << "cannot write settings file:" << d->devicePath << file.errorString();
         return false;
     }
-    file.write(onDisk.serialise());
+    file.write(content);
     if (!file.commit()) {
         qCWarning(zlog("platform")) << "cannot write settings file:" << d->devicePath << file.errorString();
         return false;

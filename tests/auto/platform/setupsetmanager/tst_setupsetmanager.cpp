@@ -1,3 +1,5 @@
+#include <am_alarmserver.h>
+#include <inifile.h>
 #include <setup_set_manager.h>
 #include <setup_utility.h>
 #include <zconfig.h>
@@ -27,6 +29,10 @@ private slots:
     void commitMergesOtherWriters();
     void readsEveryRewrite();
     void commitKeepsWhatItCannotParse();
+    void oversizedFileIsNeverCut_data();
+    void oversizedFileIsNeverCut();
+    void registryRefusesAnAlarmPastItsLimit();
+    void manyGroupsReadInLinearTime();
     void readOnlyManagerDoesNotWrite();
     void deviceRootMapping();
     void flexBits();
@@ -197,6 +203,90 @@ void tst_SetupSetManager::commitKeepsWhatItCannotParse()
     const ZConfig config(path, true);
     QCOMPARE(config.readEntry(QStringLiteral("SETTINGS"), QStringLiteral("Keep")), QStringLiteral("me"));
     QCOMPARE(config.readEntry(QStringLiteral("SETTINGS"), QStringLiteral("New")), QStringLiteral("x"));
+}
+
+void tst_SetupSetManager::oversizedFileIsNeverCut_data()
+{
+    QTest::addColumn<int>("valueBytes");
+    QTest::addColumn<bool>("committed");
+
+    // A file past the limit is not rewritten from its beginning; a change that would take a
+    // file past it is refused; below it, all as before.
+    QTest::newRow("file already past the limit") << int(IniFile::largestFile + 1000) << false;
+    QTest::newRow("change would pass the limit") << int(IniFile::largestFile - 100) << false;
+    QTest::newRow("well below") << 1000 << true;
+}
+
+void tst_SetupSetManager::oversizedFileIsNeverCut()
+{
+    QFETCH(int, valueBytes);
+    QFETCH(bool, committed);
+
+    const QString path = QStringLiteral("/setup/vyn_datetime.cfg");
+    const QByteArray before = "[Big]\nValue=" + QByteArray(valueBytes, 'x') + "\n[Kept]\nKey=end\n";
+    QVERIFY(m_device->writeFile(path, before));
+    SETUP_SET_Manager writer(path);
+    writer.setSettingInfo(QStringLiteral("DateTime"), QStringLiteral("TimeFormat"), QString(200, QLatin1Char('1')));
+    if (!committed)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not rewritten|refused")));
+    QCOMPARE(writer.commit(), committed);
+    QFile file(m_device->hostPath(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray after = file.readAll();
+    if (!committed) {
+        QVERIFY(after == before);
+        return;
+    }
+    QVERIFY(after.startsWith(before));
+    QVERIFY(after.contains("[Kept]\nKey=end\n"));
+}
+
+void tst_SetupSetManager::registryRefusesAnAlarmPastItsLimit()
+{
+    // 64 KiB of data an alarm: past what the registry file holds, the next alarm is refused
+    // (an error to the caller) and every alarm stored before keeps its data whole.
+    const QUuid app = QUuid::createUuid();
+    const QByteArray data(64 * 1024, 'd');
+    int stored = 0;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused")));
+    for (int i = 0; i < 80; ++i) {
+        const QUuid owner = QUuid::createUuid();
+        if (AM_AlarmServer::addAlarm(owner, QDateTime::currentDateTimeUtc().addDays(1).addSecs(i), i, 0, data, app) != 0)
+            break;
+        ++stored;
+    }
+    QVERIFY2(stored > 10 && stored < 80, qPrintable(QString::number(stored)));
+    const QList<AM_Alarm> alarms = AM_AlarmServer::alarms();
+    QCOMPARE(alarms.size(), stored);
+    for (const AM_Alarm &alarm : alarms) {
+        QCOMPARE(alarm.data, data);
+        QCOMPARE(alarm.secondId, app);
+    }
+}
+
+void tst_SetupSetManager::manyGroupsReadInLinearTime()
+{
+    // 400,000 one-key groups and a group of 100,000 keys: each line looked up among all
+    // groups (and keys) before, a 1 MB registry of 80,000 groups took 35 s and this would take
+    // a quarter of an hour, past the test's time limit; read in one pass it takes a moment.
+    QByteArray text;
+    for (int i = 0; i < 400000; ++i)
+        text += "[Alarm-" + QByteArray::number(i) + "]\nAppId=x\n";
+    text += "[Wide]\n";
+    for (int i = 0; i < 100000; ++i)
+        text += "Key" + QByteArray::number(i) + '=' + QByteArray::number(i) + '\n';
+    const IniFile ini = IniFile::parse(text);
+    QCOMPARE(ini.groups().size(), 400001);
+    QString value;
+    QVERIFY(ini.value(QStringLiteral("Alarm-399999"), QStringLiteral("AppId"), &value) && value == QLatin1String("x"));
+    QCOMPARE(ini.keys(QStringLiteral("Wide")).size(), 100000);
+    QVERIFY(ini.value(QStringLiteral("Wide"), QStringLiteral("Key99999"), &value) && value == QLatin1String("99999"));
+    // Removing keeps the others found.
+    IniFile edited = ini;
+    edited.remove(QStringLiteral("Wide"), QStringLiteral("Key5"));
+    QVERIFY(!edited.value(QStringLiteral("Wide"), QStringLiteral("Key5"), nullptr));
+    QVERIFY(edited.value(QStringLiteral("Wide"), QStringLiteral("Key6"), &value) && value == QLatin1String("6"));
+    QCOMPARE(edited.keys(QStringLiteral("Wide")).size(), 99999);
 }
 
 void tst_SetupSetManager::readOnlyManagerDoesNotWrite()

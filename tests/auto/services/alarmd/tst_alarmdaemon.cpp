@@ -9,6 +9,8 @@
 
 #include "testdevice.h"
 
+#include <inifile.h>
+
 #include <QDataStream>
 #include <QProcess>
 #include <QSignalSpy>
@@ -84,6 +86,8 @@ private slots:
     void clockSetBackFiresOnce();
     void deliveryCutByAKillIsRepeated_data();
     void deliveryCutByAKillIsRepeated();
+    void registryReadingEmptyForAMoment_data();
+    void registryReadingEmptyForAMoment();
     void daemonProcessSurvivesKill();
 
 private:
@@ -222,6 +226,46 @@ void tst_AlarmDaemon::clockSetBackFiresOnce()
     ZSystemClock::setFixed(dhuhr.addSecs(5));
     daemon->check();
     // A new daemon reads the same state.
+    daemon = makeDaemon();
+    daemon->check();
+    QTest::qWait(100);
+    QCOMPARE(listener.events(), QStringList { "fired 1 2024-06-01T12:32:00Z" });
+}
+
+void tst_AlarmDaemon::registryReadingEmptyForAMoment_data()
+{
+    QTest::addColumn<QByteArray>("meanwhile");
+
+    // Between two checks the registry reads as holding no alarm: damaged, replaced by hand,
+    // or an empty file on its way to being written.
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("garbage") << QByteArray("\x01\x02 not a registry\n", 19);
+    QTest::newRow("past the read limit") << QByteArray("[Big]\nV=") + QByteArray(IniFile::largestFile + 10, 'x');
+}
+
+void tst_AlarmDaemon::registryReadingEmptyForAMoment()
+{
+    QFETCH(QByteArray, meanwhile);
+
+    QCOMPARE(AM_AlarmServer::addAlarm(prayerApp, dhuhr, 1, 8, QByteArray(), alarmId), 0);
+    ZSystemClock::setFixed(dhuhr.addSecs(5));
+    AlarmListener listener;
+    auto daemon = makeDaemon();
+    daemon->check();
+    QTRY_COMPARE(listener.events(), QStringList { "fired 1 2024-06-01T12:32:00Z" });
+
+    const QString registry = m_device->hostPath(QStringLiteral("/setup/vyn_alarms.cfg"));
+    QFile file(registry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_alarms.cfg"), meanwhile));
+    ZSystemClock::setFixed(dhuhr.addSecs(20));
+    daemon->check();
+    // The registry as it was: the fired alarm is known and does not fire again.
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_alarms.cfg"), saved));
+    ZSystemClock::setFixed(dhuhr.addSecs(40));
+    daemon->check();
     daemon = makeDaemon();
     daemon->check();
     QTest::qWait(100);
