@@ -27,6 +27,8 @@ public:
     QString play(const QString &devicePath);
     void stop();
     bool isPlaying() const;
+    // The device path playing now (the default after a fallback); empty when none.
+    QString playingPath() const { return m_playing; }
 
     static QString defaultSound();
     // The device path to play for a stored one: the stored file when it can be read and is of

@@ -94,13 +94,13 @@ QString PrayerAlert::text() const
 void PrayerAlert::start(const QString &soundPath, const QString &city)
 {
     m_city = city;
-    const QString played = m_player->play(soundPath);
-    m_notificationId = notify(played.isEmpty() ? AlertPlayer::playablePath(soundPath) : played);
     // A tone that turns out undecodable gives way to the default: the notification names that.
     connect(m_player, &AlertPlayer::fellBack, this, [this](const QString &devicePath) {
         if (m_notificationId != 0)
             notify(devicePath);
     });
+    m_player->play(soundPath);
+    m_notificationId = notify(m_player->isPlaying() ? m_player->playingPath() : AlertPlayer::playablePath(soundPath));
     // "Stop" on the notification silences the sound as the soft key does.
     auto *actions = new ZNotificationActions(this);
     connect(actions, &ZNotificationActions::invoked, this, [this](uint id, const QString &key) {

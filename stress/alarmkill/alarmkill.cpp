@@ -96,11 +96,12 @@ int killAt(int offsetMs)
     QProcess again;
     if (!startDaemon(again, environment, daemonLog))
         return -1;
-    // Until the alert has sounded, and a moment more for a second one.
-    QDeadlineTimer deadline(20000);
+    // Until the alert has sounded (a program started under an emulator takes seconds), and a
+    // moment more for a second one.
+    QDeadlineTimer deadline(60000);
     while (playCount(playerLog) == 0 && !deadline.hasExpired())
         QThread::msleep(20);
-    QThread::msleep(1500);
+    QThread::msleep(3000);
     again.terminate();
     again.waitForFinished(10000);
     const int alerts = playCount(playerLog);

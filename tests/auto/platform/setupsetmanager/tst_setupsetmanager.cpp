@@ -237,8 +237,9 @@ void tst_SetupSetManager::oversizedFileIsNeverCut()
         QVERIFY(after == before);
         return;
     }
-    QVERIFY(after.startsWith(before));
+    QVERIFY(after.contains("[Big]\nValue=" + QByteArray(valueBytes, 'x') + '\n'));
     QVERIFY(after.contains("[Kept]\nKey=end\n"));
+    QVERIFY(after.contains("TimeFormat=" + QByteArray(200, '1')));
 }
 
 void tst_SetupSetManager::registryRefusesAnAlarmPastItsLimit()

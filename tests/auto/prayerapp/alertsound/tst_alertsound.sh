@@ -71,4 +71,39 @@ PY
         tail -5 "$work/$backend.log"
     fi
 done
+# A stored tone that is no sound at all, found out only by the decoder: the default plays and
+# the notification names it (replaced, under the same id, when the decoder gives up late).
+printf 'not a sound, only text\n%.0s' $(seq 40) >"$root/usr/data_resource/sound/alerts/broken.wav"
+sed -i 's|^HGM_HSA_ALERT_PATH=.*|HGM_HSA_ALERT_PATH=/usr/data_resource/sound/alerts/broken.wav|' "$root/setup/qd_azaan_hs.cfg"
+rm -f "$root/setup/qd_azaan_alerts.cfg"
+record=$work/broken.raw
+parec -d alert_rec.monitor --format=s16le --rate=8000 --channels=1 --latency-msec=50 >"$record" &
+recorder=$!
+notices=$work/notifications.log
+VYN_DEVICE_ROOT=$root VYN_CLOCK=2024-03-11T12:32:05 NOTICES=$notices BIN=$bin timeout 30 dbus-run-session -- bash -c '
+    /usr/bin/python3 -m dbusmock --session --template notification_daemon --logfile "$NOTICES" >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
+        sleep 0.1
+    done
+    timeout 8 "$BIN/prayer_app" alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-03-11T08:32:00Z
+    true' >"$work/broken.log" 2>&1
+kill "$recorder" 2>/dev/null
+wait "$recorder" 2>/dev/null
+# The last word (the first notification or its replacement) names the sound heard.
+if ! grep ' Notify ' "$notices" 2>/dev/null | tail -1 | grep -q 'ui_countdown_sound_10.wav'; then
+    echo "undecodable tone: the notification does not name the default it plays"
+    cat "$notices" 2>/dev/null
+    tail -5 "$work/broken.log"
+    status=1
+elif ! python3 -c "
+import array, sys
+samples = array.array('h'); data = open('$record', 'rb').read(); samples.frombytes(data[:len(data) // 2 * 2])
+sys.exit(0 if any(abs(x) > 300 for x in samples) else 1)"; then
+    echo "undecodable tone: no sound (the default should play)"
+    status=1
+else
+    echo "undecodable tone: the default plays and the notification names it"
+fi
 exit $status
