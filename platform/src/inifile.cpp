@@ -131,16 +131,33 @@ const IniFile::Group *IniFile::findGroup(const QString &name) const
     return it == m_groupPositions.cend() ? nullptr : &m_groups.at(*it);
 }
 
+namespace {
+
+// Groups are mostly a handful of keys, looked through in order; a hash of positions (whose
+// least size is kilobytes) is kept only for a group that grows past this.
+const int indexedFrom = 16;
+
+int keyPosition(const IniFile::Group &group, const QString &key)
+{
+    if (!group.positions.isEmpty())
+        return group.positions.value(key, -1);
+    for (int i = 0; i < group.entries.size(); ++i) {
+        if (group.entries.at(i).first == key)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 bool IniFile::value(const QString &group, const QString &key, QString *value) const
 {
     const Group *g = findGroup(group);
-    if (!g)
-        return false;
-    const auto it = g->positions.constFind(key);
-    if (it == g->positions.cend())
+    const int at = g ? keyPosition(*g, key) : -1;
+    if (at < 0)
         return false;
     if (value)
-        *value = g->entries.at(*it).second;
+        *value = g->entries.at(at).second;
     return true;
 }
 
@@ -152,25 +169,29 @@ void IniFile::setValue(const QString &group, const QString &key, const QString &
         m_groups.append({ group, {}, {} });
         g = &m_groups.last();
     }
-    const auto it = g->positions.constFind(key);
-    if (it != g->positions.cend()) {
-        g->entries[*it].second = value;
+    const int at = keyPosition(*g, key);
+    if (at >= 0) {
+        g->entries[at].second = value;
         return;
     }
-    g->positions.insert(key, int(g->entries.size()));
     g->entries.append({ key, value });
+    if (!g->positions.isEmpty()) {
+        g->positions.insert(key, int(g->entries.size()) - 1);
+    } else if (g->entries.size() >= indexedFrom) {
+        for (int i = 0; i < g->entries.size(); ++i)
+            g->positions.insert(g->entries.at(i).first, i);
+    }
 }
 
 void IniFile::remove(const QString &group, const QString &key)
 {
     Group *g = findGroup(group);
-    if (!g)
+    const int at = g ? keyPosition(*g, key) : -1;
+    if (at < 0)
         return;
-    const auto it = g->positions.constFind(key);
-    if (it == g->positions.cend())
-        return;
-    const int at = *it;
     g->entries.removeAt(at);
+    if (g->positions.isEmpty())
+        return;
     g->positions.remove(key);
     for (auto p = g->positions.begin(); p != g->positions.end(); ++p) {
         if (*p > at)

@@ -30,7 +30,8 @@ public:
     {
         QString name;
         QList<Entry> entries;
-        // Position of each key in entries: a file of many keys parses in linear time.
+        // Position of each key in entries, for a group of many keys: a file of many keys
+        // parses in linear time. Empty for a small group.
         QHash<QString, int> positions;
     };
 
