@@ -7,10 +7,8 @@
 #include <zapplication.h>
 #include <zlistbox.h>
 #include <zresource.h>
+#include <zretranslate.h>
 #include <zsoftkey.h>
-
-#include <QEvent>
-#include <QTimer>
 
 SET_MainWidget::SET_MainWidget(QWidget *parent, const char *name, Qt::WindowFlags flags)
     : ZKbMainWidget(parent, name ? name : "SET_MainWidget", flags)
@@ -28,6 +26,8 @@ SET_MainWidget::SET_MainWidget(QWidget *parent, const char *name, Qt::WindowFlag
     ZSoftKey *softKey = getSoftKey(true);
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotRightSFKey()));
     retranslate();
+    // The open screen takes a new language whole.
+    new ZRetranslate(this, [this] { retranslate(); });
     connect(this, &ZKbMainWidget::clearKeyClicked, this, &SET_MainWidget::slotRightSFKey);
     list->setFocus();
 }
@@ -44,19 +44,6 @@ void SET_MainWidget::retranslate()
     softKey->setText(ZSoftKey::Left, QString());
     softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
     fillList();
-}
-
-void SET_MainWidget::changeEvent(QEvent *event)
-{
-    ZKbMainWidget::changeEvent(event);
-    // The open screen takes a new language whole, once all its translation files are in.
-    if (event->type() != QEvent::LanguageChange || languageChangePending)
-        return;
-    languageChangePending = true;
-    QTimer::singleShot(0, this, [this] {
-        languageChangePending = false;
-        retranslate();
-    });
 }
 
 ZListBox *SET_MainWidget::listBox() const

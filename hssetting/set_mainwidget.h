@@ -27,13 +27,9 @@ public slots:
     void slotListItemClicked(int index);
     void processHSFrameWorkMsg(const QCString &message, const QByteArray &data);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void retranslate();
 
-    bool languageChangePending = false;
     HSSET_PluginList *entries;
     ZListBox *list;
     QCopChannel *channel;

@@ -6,10 +6,8 @@
 #include <zlistbox.h>
 #include <zlog.h>
 #include <zresource.h>
+#include <zretranslate.h>
 #include <zsoftkey.h>
-
-#include <QEvent>
-#include <QTimer>
 
 AppMenu::AppMenu(QWidget *parent)
     : ZKbMainWidget(parent, "appMenu")
@@ -21,6 +19,8 @@ AppMenu::AppMenu(QWidget *parent)
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
     connect(m_list, &ZListBox::selected, this, &AppMenu::slotLaunch);
     connect(this, &ZKbMainWidget::clearKeyClicked, this, &AppMenu::slotBack);
+    // An open menu takes a new language at once.
+    new ZRetranslate(this, [this] { refresh(); });
     refresh();
 }
 
@@ -54,20 +54,6 @@ void AppMenu::refresh()
     }
     const int again = m_ids.indexOf(current);
     m_list->setCurrentItem(again < 0 ? 0 : again, false);
-}
-
-void AppMenu::changeEvent(QEvent *event)
-{
-    ZKbMainWidget::changeEvent(event);
-    // An open menu takes a new language at once; one LanguageChange comes per translation
-    // file, so it is read again once they are all in.
-    if (event->type() != QEvent::LanguageChange || m_languageChangePending)
-        return;
-    m_languageChangePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_languageChangePending = false;
-        refresh();
-    });
 }
 
 void AppMenu::slotLaunch()

@@ -27,13 +27,9 @@ public slots:
     void slotLaunch();
     void slotBack();
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     ZListBox *m_list;
     QStringList m_ids;
-    bool m_languageChangePending = false;
 };
 
 #endif

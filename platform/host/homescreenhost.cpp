@@ -15,6 +15,7 @@
 #include <zlistbox.h>
 #include <zlog.h>
 #include <zresource.h>
+#include <zretranslate.h>
 #include <zsoftkey.h>
 
 #include <QApplication>
@@ -89,6 +90,12 @@ HomeScreenHost::HomeScreenHost(const Options &options, QWidget *parent)
     setFixedSize(ZGlobal::getScreenR().size());
 
     m_softKeys = new ZSoftKey("CST_2", this, "softkeys");
+    new ZRetranslate(this, [this] {
+        retranslate();
+        // The plugins take the direction afresh when placed, and redraw.
+        relayout();
+        update();
+    });
     // Dims the plugins under a layer that holds the focus, so its own drawing reads clearly.
     m_veil = new QWidget(this);
     m_veil->setObjectName(QStringLiteral("veil"));
@@ -143,17 +150,6 @@ void HomeScreenHost::changeEvent(QEvent *event)
     // A started application's window has taken the keys: what comes back is ours again.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow() && !(m_appMenu && m_appMenu->isActiveWindow()))
         AM_LauncherClient::clearStartPending();
-    if (event->type() != QEvent::LanguageChange || m_languageChangePending)
-        return;
-    // One LanguageChange arrives per translation file: act once they are all in.
-    m_languageChangePending = true;
-    QTimer::singleShot(0, this, [this] {
-        m_languageChangePending = false;
-        retranslate();
-        // The plugins take the direction afresh when placed, and redraw.
-        relayout();
-        update();
-    });
 }
 
 void HomeScreenHost::slotMenu()

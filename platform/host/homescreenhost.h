@@ -130,7 +130,6 @@ private:
     HostedPlugin *m_focus = nullptr;
     bool m_started = false;
     bool m_suspended = false;
-    bool m_languageChangePending = false;
 };
 
 #endif

@@ -93,7 +93,6 @@ private slots:
     void headlessRun();
     void followsLanguageChange();
     void firstStartInTheDisplayLanguage();
-    void outlivesItsStarter();
     void commandLine_data();
     void commandLine();
 
@@ -640,31 +639,19 @@ void tst_HomeScreenHost::headlessRun()
     QVERIFY2(lines.contains(QStringLiteral("TestOne active")), qPrintable(lines.join(QLatin1Char('|'))));
     QVERIFY(lines.contains(QStringLiteral("Vyn Mobile")));
     QVERIFY(lines.contains(QStringLiteral("[Menu] ... [Contacts]")));
-}
 
-void tst_HomeScreenHost::outlivesItsStarter()
-{
     // Started with its output on a pipe whose reader has gone (a killed daemon's, a closed
-    // terminal's): the program runs on and ends as it would.
-    writeConfig({ "libtestone_plugin.so" });
-    QTemporaryDir output;
-    QVERIFY(output.isValid());
-    const QString prefix = output.filePath(QStringLiteral("idle"));
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VYN_DEVICE_ROOT"), m_device->root());
-    environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), prefix);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // terminal's; here "true" ends at once): the program runs on and ends as it would.
+    QVERIFY(QFile::remove(prefix + QStringLiteral(".txt")));
     environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("vyn.*.debug=true"));
-    host.setProcessEnvironment(environment);
-    // The reader ("true") ends at once; the program's exit code comes through.
-    host.start(QStringLiteral("/bin/bash"),
-               { QStringLiteral("-c"), QStringLiteral("\"$@\" 2>&1 | true; exit ${PIPESTATUS[0]}"), QStringLiteral("bash"),
-                 QStringLiteral(VYN_TEST_BIN_DIR "/vyn-homescreen"), QStringLiteral("--config"),
-                 QString::fromLatin1(configPath), QStringLiteral("--plugin-dir"), pluginDir() });
-    QVERIFY(host.waitForFinished(60000));
-    QCOMPARE(host.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(host.exitCode(), 0);
+    QProcess orphan;
+    orphan.setProcessEnvironment(environment);
+    orphan.start(QStringLiteral("/bin/bash"),
+                 { QStringLiteral("-c"), QStringLiteral("\"$@\" 2>&1 | true; exit ${PIPESTATUS[0]}"), QStringLiteral("bash"),
+                   QStringLiteral(VYN_TEST_BIN_DIR "/vyn-homescreen"), QStringLiteral("--config"),
+                   QString::fromLatin1(configPath), QStringLiteral("--plugin-dir"), pluginDir() });
+    QVERIFY(orphan.waitForFinished(60000));
+    QCOMPARE(orphan.exitCode(), 0);
     QVERIFY(ScreenDump::readLines(prefix).contains(QStringLiteral("TestOne active")));
 }
 
