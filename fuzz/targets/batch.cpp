@@ -21,18 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(in >= 0 && null >= 0);
     const int savedIn = ::dup(STDIN_FILENO);
     const int savedOut = ::dup(STDOUT_FILENO);
-    const int savedErr = ::dup(STDERR_FILENO);
     ::dup2(in, STDIN_FILENO);
     ::dup2(null, STDOUT_FILENO);
-    // The tool reports every bad line: not worth reading here.
-    ::dup2(null, STDERR_FILENO);
-    runBatch();
+    // The tool's word on each bad line is not worth reading here; standard error stays, for
+    // the sanitizers' reports.
+    runBatch(nullptr);
     fflush(stdout);
-    fflush(stderr);
     ::dup2(savedIn, STDIN_FILENO);
     ::dup2(savedOut, STDOUT_FILENO);
-    ::dup2(savedErr, STDERR_FILENO);
-    for (int fd : { in, null, savedIn, savedOut, savedErr })
+    for (int fd : { in, null, savedIn, savedOut })
         ::close(fd);
     return 0;
 }

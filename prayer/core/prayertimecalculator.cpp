@@ -924,7 +924,9 @@ PrayerDay PrayerTimeCalculator::day() const
     result.midnightUtc = qint64(std::llround((localDay - unixEpochMjd) * 86400 - zoneOffsetSeconds));
     for (int i = 0; i < PrayerTimeCount; ++i) {
         double hours = 0;
-        if (!dayHoursOf(PrayerTime(i), hours))
+        // A time days away from its day comes only from a position that is no place: no time,
+        // rather than an hour count no integer holds.
+        if (!dayHoursOf(PrayerTime(i), hours) || !(std::fabs(hours) < 72))
             continue;
         const HourMinute time = toHourMinute(reduceToDay(hours));
         result.times[i] = time;

@@ -67,6 +67,29 @@ struct Place
 };
 const int placeSlots = 16;
 
+// Degrees (one to three digits), optionally a dot and whole minutes (below 60), then the
+// hemisphere letter, as the tool's --lat and --lon take them: nothing else can be what it says.
+bool validPosition(QByteArrayView text, char positive, char negative, int largestDegrees)
+{
+    qsizetype i = 0;
+    int degrees = 0;
+    while (i < text.size() && i < 3 && text[i] >= '0' && text[i] <= '9')
+        degrees = degrees * 10 + (text[i++] - '0');
+    if (i == 0)
+        return false;
+    int minutes = 0;
+    if (i < text.size() && text[i] == '.') {
+        const qsizetype start = ++i;
+        while (i < text.size() && i - start < 2 && text[i] >= '0' && text[i] <= '9')
+            minutes = minutes * 10 + (text[i++] - '0');
+        if (i == start)
+            return false;
+    }
+    if (i < text.size() && (text[i] == positive || text[i] == negative))
+        ++i;
+    return i == text.size() && minutes < 60 && degrees * 60 + minutes <= largestDegrees * 60;
+}
+
 // Finds the calculator for one line, set up from its texts; the reason it cannot, or an empty text.
 QByteArray readCase(QByteArrayView line, Place *places, PrayerTimeCalculator *&calculator, qint64 &when)
 {
@@ -100,8 +123,11 @@ QByteArray readCase(QByteArrayView line, Place *places, PrayerTimeCalculator *&c
         const double offset = fields[2].trimmed().toDouble(&offsetOk);
         if (!offsetOk || !std::isfinite(offset) || std::fabs(offset) > largestOffset)
             return "bad zone offset " + quoted(fields[2]);
-        // Position and method texts are taken as the deliverables take them from their files.
-        calculator->setPosition(fields[0], fields[1]);
+        if (!validPosition(fields[0].trimmed(), 'N', 'S', 90))
+            return "bad latitude " + quoted(fields[0]);
+        if (!validPosition(fields[1].trimmed(), 'E', 'W', 180))
+            return "bad longitude " + quoted(fields[1]);
+        calculator->setPosition(fields[0].trimmed(), fields[1].trimmed());
         calculator->setZoneOffsetSeconds(offset);
         calculator->setMethod(PrayerMethods::fromStoredText(fields[3]));
         place.key = key.toByteArray();
@@ -144,7 +170,7 @@ void computeLines(const QList<QByteArrayView> &lines, qsizetype first, qsizetype
 }
 
 // Computes a block of whole lines, on as many threads as it is worth, and prints it in order.
-bool processBlock(QByteArrayView block, qint64 &lineNumber)
+bool processBlock(QByteArrayView block, qint64 &lineNumber, FILE *problemsOut)
 {
     QList<QByteArrayView> lines;
     qsizetype start = 0;
@@ -178,7 +204,8 @@ bool processBlock(QByteArrayView block, qint64 &lineNumber)
     fflush(stdout);
     for (const Share &share : shares) {
         for (const Problem &problem : share.problems) {
-            fprintf(stderr, "prayertimes: line %lld: %s\n", qlonglong(problem.lineNumber), problem.message.constData());
+            if (problemsOut)
+                fprintf(problemsOut, "prayertimes: line %lld: %s\n", qlonglong(problem.lineNumber), problem.message.constData());
             clean = false;
         }
     }
@@ -187,7 +214,7 @@ bool processBlock(QByteArrayView block, qint64 &lineNumber)
 
 } // namespace
 
-int runBatch()
+int runBatch(FILE *problemsOut)
 {
     out().flush();
     QByteArray pending;
@@ -205,12 +232,12 @@ int runBatch()
         const qsizetype lastLineEnd = pending.lastIndexOf('\n');
         if (lastLineEnd < 0)
             continue;
-        if (!processBlock(QByteArrayView(pending.constData(), lastLineEnd), lineNumber))
+        if (!processBlock(QByteArrayView(pending.constData(), lastLineEnd), lineNumber, problemsOut))
             result = BadBatchLine;
         pending.remove(0, lastLineEnd + 1);
     }
     // A last line without its line end.
-    if (!pending.isEmpty() && !processBlock(pending, lineNumber))
+    if (!pending.isEmpty() && !processBlock(pending, lineNumber, problemsOut))
         result = BadBatchLine;
     return result;
 }

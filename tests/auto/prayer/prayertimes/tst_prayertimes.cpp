@@ -185,6 +185,18 @@ void tst_PrayerTimes::badInput_data()
                                                    "24.28N\t054.22E\t14400\t1\t1710144000\n")
                                      << 2 << "error\nerror\nerror\n05:20\t06:35\t12:32\t15:57\t18:30\t19:41\n"
                                      << "line 3: bad Unix time";
+    // A position that cannot be what it says (a NUL inside, degrees out of range, junk after
+    // the minutes) is an error, never a time computed from what the reader made of it.
+    QTest::newRow("positions that are no place")
+            << QStringList{ "--batch" }
+            << QByteArray("24.2\0" "8N\t054.22E\t14400\t1\t7089000000\n"
+                          "24.4N\t500E\t14400\t1\t1710144000\n"
+                          "24.4N\t210E\t14400\t1\t1710144000\n"
+                          "24.4N\t021.E4\t14400\t1\t1710144000\n"
+                          "24.28N\t054.75E\t14400\t1\t1710144000\n"
+                          "24.28N\t054.22E\t14400\t1\t1710144000\n", 195)
+            << 2 << "error\nerror\nerror\nerror\nerror\n05:20\t06:35\t12:32\t15:57\t18:30\t19:41\n"
+            << "line 1: bad latitude";
     // Blank lines too: output and input must stay line for line.
     QTest::newRow("blank batch lines") << QStringList{ "--batch" }
                                        << QByteArray("\n\t\t\n24.28N\t054.22E\t14400\t1\t1710144000\n \n")
