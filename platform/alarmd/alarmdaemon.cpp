@@ -7,6 +7,7 @@
 #include <setup_set_manager.h>
 #include <vynchannels.h>
 #include <vyndevice.h>
+#include <vynfolder.h>
 #include <zlog.h>
 #include <zmsg.h>
 #include <zsystemclock.h>
@@ -107,7 +108,7 @@ void AlarmDaemon::watchFiles()
     QStringList paths;
     for (const char *file : { registryFile, clockFile }) {
         const QString host = VynDevice::hostPath(QString::fromLatin1(file));
-        QDir().mkpath(QFileInfo(host).absolutePath());
+        vynMakeFolder(QFileInfo(host).absolutePath());
         paths << QFileInfo(host).absolutePath();
         if (QFileInfo::exists(host))
             paths << host;

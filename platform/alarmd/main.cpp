@@ -3,6 +3,7 @@
 #include "wakeuptimer.h"
 
 #include <vyndevice.h>
+#include <vynfolder.h>
 #include <zlog.h>
 
 #include <QCommandLineParser>
@@ -37,7 +38,7 @@ int main(int argc, char **argv)
 
     // One daemon per device; the lock of a daemon that died is taken over.
     const QString lockPath = VynDevice::hostPath(QStringLiteral("/tmp/vyn-alarmd.lock"));
-    QDir().mkpath(QFileInfo(lockPath).absolutePath());
+    vynMakeFolder(QFileInfo(lockPath).absolutePath());
     QLockFile lock(lockPath);
     lock.setStaleLockTime(0);
     if (!lock.tryLock(0)) {

@@ -2,6 +2,7 @@
 #include "inifile.h"
 #include "util_language.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "vynphonebackend.h"
 #include "zapplication.h"
 #include "zlog.h"
@@ -223,7 +224,7 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
     , m_known(scan())
     , m_settle(new QTimer(this))
 {
-    QDir().mkpath(VynDevice::hostPath(registryFolder()));
+    vynMakeFolder(VynDevice::hostPath(registryFolder()));
     // One write brings several events: they are read together, then the folder once.
     m_settle->setSingleShot(true);
     m_settle->setInterval(20);

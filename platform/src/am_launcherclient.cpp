@@ -3,6 +3,7 @@
 #include "am_global.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "zlog.h"
 #include "zmsg.h"
 
@@ -77,7 +78,7 @@ bool isRunning(const QString &appId, const QString &program)
 
 void noteRunning(const QString &appId, qint64 pid)
 {
-    QDir().mkpath(QFileInfo(runningFile(appId)).absolutePath());
+    vynMakeFolder(QFileInfo(runningFile(appId)).absolutePath());
     QSaveFile noted(runningFile(appId));
     if (noted.open(QIODevice::WriteOnly)) {
         noted.write(QByteArray::number(pid) + '\n');

@@ -5,6 +5,7 @@
 #include "setup_set_manager.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "zlog.h"
 #include "zsystemclock.h"
 
@@ -208,7 +209,7 @@ int CAL_ENG_Manager::addEntry(const QString &subject, const QDateTime &start, co
         return 1;
 
     const QString path = VynDevice::hostPath(calendarFile());
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!vynMakeFolder(QFileInfo(path).absolutePath()))
         return 2;
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(10000);

@@ -1,5 +1,6 @@
 #include "filehub_fixedfolder.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 
 #include <QDir>
 
@@ -13,6 +14,6 @@ QString FILEHUB_FixedFolder::getPathByKey(const QString &key, bool create)
     else if (key == QLatin1String("video"))
         path = QStringLiteral("/vynlocal/download/video");
     if (!path.isEmpty() && create)
-        QDir().mkpath(VynDevice::hostPath(path));
+        vynMakeFolder(VynDevice::hostPath(path));
     return path;
 }

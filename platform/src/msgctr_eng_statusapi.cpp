@@ -2,6 +2,7 @@
 #include "setup_set_manager.h"
 #include "vynchannels.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "vynphonebackend.h"
 #include "zapplication.h"
 #include "zlog.h"
@@ -75,7 +76,7 @@ void MSGCTR_ENG_StatusApi::startWatching()
     m_watcher = new QFileSystemWatcher(this);
     const QString file = VynDevice::hostPath(statusFile());
     const QString folder = QFileInfo(file).absolutePath();
-    QDir().mkpath(folder);
+    vynMakeFolder(folder);
     m_watcher->addPath(folder);
     if (QFileInfo::exists(file))
         m_watcher->addPath(file);

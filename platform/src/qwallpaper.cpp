@@ -1,6 +1,7 @@
 #include "qwallpaper.h"
 #include "imagefile.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "zconfig.h"
 #include "zglobal.h"
 #include "zlog.h"
@@ -125,7 +126,7 @@ void writeFitCache(const QString &hostPath, const QFileInfo &info, const QImage 
     if (!storableFormat(image.format()))
         return;
     const QString cachePath = VynDevice::hostPath(QString::fromLatin1(fitCacheFile));
-    QDir().mkpath(QFileInfo(cachePath).absolutePath());
+    vynMakeFolder(QFileInfo(cachePath).absolutePath());
     QSaveFile file(cachePath);
     if (!file.open(QIODevice::WriteOnly))
         return;

@@ -2,6 +2,7 @@
 #include "zconfig.h"
 #include "inifile.h"
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -169,11 +170,15 @@ bool SETUP_SET_Manager::commit()
         qCWarning(zlog("platform")) << "commit on a read-only settings manager:" << d->devicePath;
         return false;
     }
+    if (d->hostPath.isEmpty()) {
+        qCWarning(zlog("platform")) << "no device root: settings not written:" << d->devicePath;
+        return false;
+    }
     if (d->changes.isEmpty() && QFileInfo::exists(d->hostPath))
         return true;
 
     const QFileInfo info(d->hostPath);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (!vynMakeFolder(info.absolutePath()))
         return false;
     const WriterLock lock(d->hostPath);
     if (!lock.isLocked()) {

@@ -1,4 +1,5 @@
 #include "vyndevice.h"
+#include "vynfolder.h"
 #include "startupthread.h"
 
 #include <QDir>
@@ -6,12 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,27 +37,74 @@ void defaultWritePaths(const QString &root)
     variableSetByPlatform = variableSetByPlatform || setAny;
 }
 
+// The per-user default, only from a home that names an absolute folder: an empty HOME would
+// put the root at "/.local/share".
+QString defaultRoot()
+{
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(base)) {
+        const QString home = qEnvironmentVariable("HOME");
+        if (!QDir::isAbsolutePath(home))
+            return QString();
+        base = home + QStringLiteral("/.local/share");
+    }
+    return base + QStringLiteral("/vyn-device");
+}
+
+// A folder another user can write to could hold planted links that the programs would follow
+// onto this user's files. The user's own group (a group of one, on most systems) may write.
+bool openToOthers(const QString &folder)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    return !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() || (info.st_mode & S_IWOTH)
+            || ((info.st_mode & S_IWGRP) && info.st_gid != ::getgid());
+}
+
 QString initialRoot()
 {
     QString root = qEnvironmentVariable("VYN_DEVICE_ROOT");
+    if (root.isEmpty())
+        root = defaultRoot();
     if (root.isEmpty()) {
-        QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (base.isEmpty())
-            base = QDir::tempPath();
-        root = base + QStringLiteral("/vyn-device");
+        fprintf(stderr, "vyn: no device root: HOME is not set (set VYN_DEVICE_ROOT to a folder)\n");
+        return QString();
     }
-    return QDir::cleanPath(QDir(root).absolutePath());
+    root = QDir::cleanPath(QDir(root).absolutePath());
+    for (const QString &folder : { root, root + QStringLiteral("/tmp") }) {
+        if (openToOthers(folder)) {
+            fprintf(stderr, "vyn: device root refused: %s is not a folder of this user's that only they can write to\n",
+                    qPrintable(folder));
+            return QString();
+        }
+    }
+    return root;
 }
 
-// The write-path variables must hold before any deliverable calls getenv.
+bool rootChosen = false;
+
+// The write-path variables must hold before any deliverable calls getenv. Nothing is made on
+// disk here: a program that only prints its usage leaves no folder behind.
 void initialiseDevice()
 {
+    rootChosen = true;
     currentRoot() = initialRoot();
-    QDir().mkpath(currentRoot());
     const bool appSet = !qEnvironmentVariableIsEmpty("VYN_APP_WRITE_PATH");
     const bool localSet = !qEnvironmentVariableIsEmpty("VYN_LOCAL_APP_WRITE_PATH");
     if (!appSet || !localSet)
         defaultWritePaths(currentRoot());
+}
+
+// Only its owner may enter the root: settings, calendar and alarms are private.
+bool makeRoot(const QString &root)
+{
+    if (root.isEmpty())
+        return false;
+    if (QFileInfo(root).isDir())
+        return true;
+    QDir().mkpath(QFileInfo(root).absolutePath());
+    return ::mkdir(QFile::encodeName(root).constData(), 0700) == 0 || QFileInfo(root).isDir();
 }
 
 } // namespace
@@ -65,17 +113,27 @@ Q_CONSTRUCTOR_FUNCTION(initialiseDevice)
 
 QString VynDevice::root()
 {
-    if (currentRoot().isEmpty())
+    if (!rootChosen)
         initialiseDevice();
     return currentRoot();
 }
 
 void VynDevice::setRoot(const QString &hostFolder)
 {
+    rootChosen = true;
     currentRoot() = QDir::cleanPath(QDir(hostFolder).absolutePath());
-    QDir().mkpath(currentRoot());
+    makeRoot(currentRoot());
     qputenv("VYN_DEVICE_ROOT", QFile::encodeName(currentRoot()));
     defaultWritePaths(currentRoot());
+}
+
+bool vynMakeFolder(const QString &hostFolder)
+{
+    const QString base = VynDevice::root();
+    const QString clean = QDir::cleanPath(hostFolder);
+    if (!base.isEmpty() && (clean == base || clean.startsWith(base + QLatin1Char('/'))) && !makeRoot(base))
+        return false;
+    return !clean.isEmpty() && QDir().mkpath(clean);
 }
 
 QString VynDevice::hostPath(const QString &devicePath)
@@ -83,6 +141,8 @@ QString VynDevice::hostPath(const QString &devicePath)
     if (devicePath.isEmpty() || !devicePath.startsWith(QLatin1Char('/')))
         return devicePath;
     const QString base = root();
+    if (base.isEmpty())
+        return QString();
     const QString clean = QDir::cleanPath(devicePath);
     if (clean == base || clean.startsWith(base + QLatin1Char('/')))
         return clean;
@@ -161,7 +221,7 @@ void writeManifest(const QString &path, const QHash<QString, QString> &entries)
     QByteArray content;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         content += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    vynMakeFolder(QFileInfo(path).absolutePath());
     QFile file(path + QStringLiteral(".part"));
     // Only a hint: a lost or half-written list means one reading of the files more.
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()) {
@@ -208,7 +268,7 @@ bool VynDevice::installImage(const QString &imageFolders)
                 }
                 QFile::remove(target);
             }
-            QDir().mkpath(QFileInfo(target).absolutePath());
+            vynMakeFolder(QFileInfo(target).absolutePath());
             const bool copied = QFile::copy(file, target);
             ok = copied && ok;
             QFile::setPermissions(target, QFile::permissions(target) | QFile::WriteOwner);

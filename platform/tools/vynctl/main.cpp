@@ -11,6 +11,7 @@
 #include <vynchannels.h>
 #include <util_datetime.h>
 #include <vyndevice.h>
+#include <vynfolder.h>
 #include <vynphone.h>
 #include <zmsg.h>
 #include <zsystemclock.h>
@@ -387,7 +388,7 @@ int phone(const QStringList &args, const QCommandLineParser &parser)
         }
         if (parser.isSet(QStringLiteral("icon-file"))) {
             const QString target = VynDevice::hostPath(QStringLiteral("/tmp/getstkpixmap.png"));
-            QDir().mkpath(QFileInfo(target).absolutePath());
+            vynMakeFolder(QFileInfo(target).absolutePath());
             QFile::remove(target);
             if (!QFile::copy(parser.value(QStringLiteral("icon-file")), target)) {
                 fprintf(stderr, "vyn-ctl: cannot copy the icon file\n");

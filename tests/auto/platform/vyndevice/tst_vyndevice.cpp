@@ -3,8 +3,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 // Filling a device root from image folders: settings stay, the system part follows the image.
 class tst_VynDevice : public QObject
@@ -14,6 +17,9 @@ class tst_VynDevice : public QObject
 private slots:
     void installImage();
     void installImageOnAThread();
+    void rootMadeWhenNeededAndPrivate();
+    void rootOthersCanWriteIsRefused_data();
+    void rootOthersCanWriteIsRefused();
 };
 
 namespace {
@@ -29,6 +35,22 @@ QByteArray read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// vyn-ctl with only the environment given (no device root of the test's).
+QProcess *runTool(QObject *parent, const QStringList &arguments, const QMap<QString, QString> &environment)
+{
+    auto *tool = new QProcess(parent);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "VYN_DEVICE_ROOT", "VYN_APP_WRITE_PATH", "VYN_LOCAL_APP_WRITE_PATH", "XDG_DATA_HOME" })
+        variables.remove(QString::fromLatin1(name));
+    for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+        variables.insert(it.key(), it.value());
+    tool->setProcessEnvironment(variables);
+    tool->setProcessChannelMode(QProcess::MergedChannels);
+    tool->start(QStringLiteral(VYN_TEST_BIN_DIR "/vyn-ctl"), arguments);
+    tool->waitForFinished(60000);
+    return tool;
 }
 
 } // namespace
