@@ -126,5 +126,55 @@ void tst_VynDevice::installImageOnAThread()
     qunsetenv("VYN_IMAGE_DIR");
 }
 
+void tst_VynDevice::rootMadeWhenNeededAndPrivate()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString root = home.filePath(QStringLiteral(".local/share/vyn-device"));
+    // A usage message leaves nothing behind.
+    QProcess *help = runTool(this, { QStringLiteral("--help") }, { { QStringLiteral("HOME"), home.path() } });
+    QCOMPARE(help->exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(root));
+    // The first setting written makes the root, which only its owner may enter.
+    QProcess *write = runTool(this, { QStringLiteral("format"), QStringLiteral("time"), QStringLiteral("12") },
+                              { { QStringLiteral("HOME"), home.path() } });
+    QVERIFY2(write->exitCode() == 0, write->readAll().constData());
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(root).constData(), &info), 0);
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    // Without a home there is no root at all (it went to "/.local/share" before): a clear
+    // word, nothing written.
+    const bool before = QFileInfo::exists(QStringLiteral("/.local/share/vyn-device"));
+    QProcess *homeless = runTool(this, { QStringLiteral("format"), QStringLiteral("time"), QStringLiteral("12") },
+                                 { { QStringLiteral("HOME"), QString() } });
+    QVERIFY(homeless->exitCode() != 0);
+    QVERIFY2(homeless->readAll().contains("no device root"), "no message");
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/.local/share/vyn-device")), before);
+}
+
+void tst_VynDevice::rootOthersCanWriteIsRefused_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("the root") << QString();
+    QTest::newRow("its tmp") << QStringLiteral("tmp");
+}
+
+void tst_VynDevice::rootOthersCanWriteIsRefused()
+{
+    QFETCH(QString, folder);
+    // A root (or its tmp) that others can write to may hold their links onto this user's
+    // files: refused with a clear word, nothing written through it.
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("tmp")));
+    const QString open = folder.isEmpty() ? root.path() : root.filePath(folder);
+    QVERIFY(::chmod(QFile::encodeName(open).constData(), 0777) == 0);
+    QProcess *write = runTool(this, { QStringLiteral("format"), QStringLiteral("time"), QStringLiteral("12") },
+                              { { QStringLiteral("VYN_DEVICE_ROOT"), root.path() } });
+    QVERIFY(write->exitCode() != 0);
+    QVERIFY2(write->readAll().contains("device root refused"), "no message");
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("setup"))));
+}
+
 QTEST_GUILESS_MAIN(tst_VynDevice)
 #include "tst_vyndevice.moc"
