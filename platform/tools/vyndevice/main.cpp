@@ -1,5 +1,6 @@
 // vyn-device: prepares a device root for the simulator and the tests.
 #include <vyndevice.h>
+#include <vynfolder.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -54,7 +55,8 @@ int main(int argc, char **argv)
             }
         }
         const QString image = folders.join(QDir::listSeparator());
-        if (!QFileInfo(VynDevice::root()).isWritable()) {
+        // The image is the first thing written to a new root: it is made here.
+        if (!vynMakeFolder(VynDevice::root()) || !QFileInfo(VynDevice::root()).isWritable()) {
             fprintf(stderr, "vyn-device: cannot write to %s\n", qPrintable(VynDevice::root()));
             return 1;
         }
