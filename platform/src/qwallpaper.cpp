@@ -14,7 +14,6 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QSaveFile>
 
 const char *const QWallpaper::DefaultPath = "/usr/SYSqtapp/wallpaper/vyn_default.png";
 
@@ -126,18 +125,19 @@ void writeFitCache(const QString &hostPath, const QFileInfo &info, const QImage 
     if (!storableFormat(image.format()))
         return;
     const QString cachePath = VynDevice::hostPath(QString::fromLatin1(fitCacheFile));
-    vynMakeFolder(QFileInfo(cachePath).absolutePath());
-    QSaveFile file(cachePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    QDataStream stream(&file);
-    stream.setVersion(QDataStream::Qt_6_0);
-    writeHeader(stream, hostPath, info, image.size(), image.format());
-    const qint64 lineBytes = qint64(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes);
-    if (!file.commit())
-        qCDebug(zlog("platform")) << "wallpaper cache not written:" << file.errorString();
+    const bool written = vynReplaceFile(cachePath, [&](QIODevice &file) {
+        QDataStream stream(&file);
+        stream.setVersion(QDataStream::Qt_6_0);
+        writeHeader(stream, hostPath, info, image.size(), image.format());
+        const qint64 lineBytes = qint64(image.width()) * 4;
+        for (int y = 0; y < image.height(); ++y) {
+            if (file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes) != lineBytes)
+                return false;
+        }
+        return stream.status() == QDataStream::Ok;
+    });
+    if (!written)
+        qCDebug(zlog("platform")) << "wallpaper cache not written:" << cachePath;
 }
 
 QPixmap plainWallpaper(const QSize &screen)

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +128,22 @@ void VynDevice::setRoot(const QString &hostFolder)
     defaultWritePaths(currentRoot());
 }
 
+bool vynReplaceFile(const QString &hostPath, const std::function<bool(QIODevice &)> &write)
+{
+    if (hostPath.isEmpty() || !vynMakeFolder(QFileInfo(hostPath).absolutePath()))
+        return false;
+    // QTemporaryFile creates with O_EXCL and mode 600: an existing name or link is never opened.
+    QTemporaryFile file(hostPath + QStringLiteral(".XXXXXX"));
+    if (!file.open() || !write(file) || !file.flush())
+        return false;
+    file.close();
+    // rename() replaces the name itself, a link included, without following it.
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(hostPath).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
+}
+
 bool vynMakeFolder(const QString &hostFolder)
 {
     const QString base = VynDevice::root();
@@ -221,14 +238,8 @@ void writeManifest(const QString &path, const QHash<QString, QString> &entries)
     QByteArray content;
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
         content += it.key().toUtf8() + '\t' + it.value().toUtf8() + '\n';
-    vynMakeFolder(QFileInfo(path).absolutePath());
-    QFile file(path + QStringLiteral(".part"));
-    // Only a hint: a lost or half-written list means one reading of the files more.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size()) {
-        file.close();
-        QFile::remove(path);
-        file.rename(path);
-    }
+    // Only a hint: a lost list means one reading of the files more.
+    vynReplaceFile(path, [&content](QIODevice &file) { return file.write(content) == content.size(); });
 }
 
 } // namespace

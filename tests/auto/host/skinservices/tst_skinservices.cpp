@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -193,8 +194,23 @@ void tst_SkinServices::wallpaperKeptBetweenStarts()
     const auto centre = [] { return QWallpaper::wallpaper().toImage().pixelColor(160, 120); };
     QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_theme.cfg"), "[Wallpaper]\nPath=/pictures/mine.png\n"));
     QVERIFY(m_device->writeFile(mine, png(QSize(100, 50), Qt::red)));
+    // A link planted where the pixels are kept is replaced, never written through.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("precious"));
+    QVERIFY(QDir().mkpath(QFileInfo(m_device->hostPath(cache)).absolutePath()));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+    }
+    QVERIFY(QFile::link(victim, m_device->hostPath(cache)));
     QCOMPARE(centre(), QColor(Qt::red));
     QVERIFY(m_device->readFile(cache).size() > 320 * 240 * 4);
+    QVERIFY(!QFileInfo(m_device->hostPath(cache)).isSymLink());
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("mine"));
+    }
 
     // Another picture at the same path: the kept pixels are of the old one and are not used.
     QVERIFY(m_device->writeFile(mine, png(QSize(60, 40), Qt::blue)));

@@ -18,6 +18,7 @@ private slots:
     void installImage();
     void installImageOnAThread();
     void rootMadeWhenNeededAndPrivate();
+    void plantedLinkIsReplaced();
     void rootOthersCanWriteIsRefused_data();
     void rootOthersCanWriteIsRefused();
 };
@@ -150,6 +151,30 @@ void tst_VynDevice::rootMadeWhenNeededAndPrivate()
     QVERIFY(homeless->exitCode() != 0);
     QVERIFY2(homeless->readAll().contains("no device root"), "no message");
     QCOMPARE(QFileInfo::exists(QStringLiteral("/.local/share/vyn-device")), before);
+}
+
+void tst_VynDevice::plantedLinkIsReplaced()
+{
+    // Links where the image's list is kept (and where it was written before), pointing at
+    // files of the user's: the install replaces its own and leaves those files alone.
+    QTemporaryDir root;
+    QTemporaryDir image;
+    QTemporaryDir elsewhere;
+    QVERIFY(root.isValid() && image.isValid() && elsewhere.isValid());
+    QVERIFY(write(image.filePath(QStringLiteral("usr/a.txt")), "a"));
+    const QString victim = elsewhere.filePath(QStringLiteral("precious"));
+    QVERIFY(write(victim, "mine"));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("tmp")));
+    const QString other = elsewhere.filePath(QStringLiteral("also precious"));
+    QVERIFY(write(other, "mine too"));
+    QVERIFY(QFile::link(victim, root.filePath(QStringLiteral("tmp/vyn_image.lst"))));
+    QVERIFY(QFile::link(other, root.filePath(QStringLiteral("tmp/vyn_image.lst.part"))));
+    VynDevice::setRoot(root.path());
+    QVERIFY(VynDevice::installImage(image.path()));
+    QCOMPARE(read(victim), QByteArray("mine"));
+    QCOMPARE(read(other), QByteArray("mine too"));
+    QVERIFY(!QFileInfo(root.filePath(QStringLiteral("tmp/vyn_image.lst"))).isSymLink());
+    QVERIFY(read(root.filePath(QStringLiteral("tmp/vyn_image.lst"))).contains("a.txt"));
 }
 
 void tst_VynDevice::rootOthersCanWriteIsRefused_data()
