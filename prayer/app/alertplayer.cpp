@@ -37,6 +37,34 @@ AlertPlayer::AlertPlayer(QObject *parent)
     m_limit.setSingleShot(true);
     m_limit.setInterval(longestPlayMs);
     connect(&m_limit, &QTimer::timeout, this, &AlertPlayer::stop);
+    // A backend that stopped without a word (seen with FFmpeg on a loaded machine: silence from
+    // 45 s on, no error, no end of media) is started again while the minute lasts.
+    // Two quiet checks in a row, so a pass that is just starting again is left to start.
+    m_keepPlaying.setInterval(1000);
+    connect(&m_keepPlaying, &QTimer::timeout, this, [this] {
+        if (!m_player || m_playing.isEmpty() || m_waitingForSound)
+            return;
+        const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
+        if (m_player->playbackState() == QMediaPlayer::PlayingState || status == QMediaPlayer::LoadingMedia
+            || status == QMediaPlayer::BufferingMedia) {
+            m_quietChecks = 0;
+            return;
+        }
+        if (++m_quietChecks >= 2) {
+            m_quietChecks = 0;
+            restartSource();
+        }
+    });
+}
+
+void AlertPlayer::restartSource()
+{
+    if (m_playing.isEmpty() || !m_player)
+        return;
+    const QUrl source = m_player->source();
+    m_player->setSource(QUrl());
+    m_player->setSource(source);
+    m_player->play();
 }
 
 AlertPlayer::~AlertPlayer()
@@ -119,20 +147,15 @@ bool AlertPlayer::startBackend(const QString &devicePath)
         connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
             if (status != QMediaPlayer::EndOfMedia || m_playing.isEmpty())
                 return;
-            QTimer::singleShot(0, this, [this] {
-                if (m_playing.isEmpty() || !m_player)
-                    return;
-                const QUrl source = m_player->source();
-                m_player->setSource(QUrl());
-                m_player->setSource(source);
-                m_player->play();
-            });
+            QTimer::singleShot(0, this, &AlertPlayer::restartSource);
         });
     }
     m_player->setLoops(1);
     m_waitingForSound = true;
     m_player->setSource(QUrl::fromLocalFile(VynDevice::hostPath(devicePath)));
     m_player->play();
+    m_quietChecks = 0;
+    m_keepPlaying.start();
     return true;
 }
 
@@ -141,6 +164,7 @@ void AlertPlayer::stop()
     if (m_playing.isEmpty())
         return;
     m_limit.stop();
+    m_keepPlaying.stop();
     if (!recordFile().isEmpty())
         record(QStringLiteral("stop"));
     else if (m_player)

@@ -42,15 +42,19 @@ signals:
 
 private:
     bool startBackend(const QString &devicePath);
+    // The same file from its start on a source set afresh.
+    void restartSource();
     void record(const QString &line) const;
 
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_output = nullptr;
     QTimer m_limit;
+    QTimer m_keepPlaying;
     QString m_playing;
     bool m_fellBack = false;
     bool m_restartConnected = false;
     bool m_waitingForSound = false;
+    int m_quietChecks = 0;
 };
 
 #endif
