@@ -42,11 +42,21 @@ int main(int argc, char **argv)
     parser.addOption(configOption);
     parser.addOption(pluginDirOption);
     parser.addOption(externalOption);
-    parser.process(app);
+    // Every early end waits for the image check on its thread: returned from here, not ended by
+    // exit() while the thread runs (seen aborting under the address sanitizer, and hanging at
+    // exit under an emulator).
+    if (!parser.parse(app.arguments())) {
+        fprintf(stderr, "vyn-homescreen: %s\n", qPrintable(parser.errorText()));
+        VynDevice::finishImageInstall();
+        return 1;
+    }
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+        printf("%s", qPrintable(parser.helpText()));
+        VynDevice::finishImageInstall();
+        return 0;
+    }
     if (!parser.positionalArguments().isEmpty()) {
         fprintf(stderr, "vyn-homescreen: unexpected argument %s\n", qPrintable(parser.positionalArguments().first()));
-        // The image check still runs on its thread: done before the application object goes,
-        // not joined at exit after it (seen aborting under the address sanitizer).
         VynDevice::finishImageInstall();
         return 2;
     }
