@@ -12,12 +12,15 @@ class QFile;
 class VynDevice
 {
 public:
-    // Host folder that stands for "/" on the device ($VYN_DEVICE_ROOT, or a per-user default).
+    // Host folder that stands for "/" on the device ($VYN_DEVICE_ROOT, or "vyn-device" in the
+    // user's data folder), made private when first written to (vynMakeFolder). Empty, with one
+    // message, when no home names it or when other users can write to it or to its "tmp".
     static QString root();
-    // Points the device at another root and gives the write-path variables their default
-    // (the root itself) unless the caller set them.
+    // Points the device at another root (made private when missing) and gives the write-path
+    // variables their default (the root itself) unless the caller set them.
     static void setRoot(const QString &hostFolder);
     // Maps a device path to the host; a path already inside the root is returned unchanged.
+    // Without a root, a device path maps to an empty path, on which every file operation fails.
     static QString hostPath(const QString &devicePath);
     // Copies image folders (a list separated by ':', by default defaultImageFolders()) into the
     // root, in order. Existing files are kept, except under "/usr", the read-only system part,
