@@ -69,7 +69,9 @@ IniFile IniFile::parse(const QByteArray &content, int options)
     // A byte-order mark would hide the first line from the parser.
     const QList<QByteArray> lines = (content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content).split('\n');
     for (const QByteArray &rawLine : lines) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
+        // Marks before a comment's ';' would otherwise make it a key, one that reads back as a
+        // comment once written without them.
+        const QString line = withoutByteOrderMarks(QString::fromUtf8(rawLine));
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
             continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
