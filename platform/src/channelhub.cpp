@@ -11,6 +11,8 @@
 
 #include <utility>
 
+#include <dlfcn.h>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -20,8 +22,6 @@ const char busPath[] = "/vyn/channel";
 const char busInterface[] = "org.vyn.Channel";
 const char busSignal[] = "message";
 const char channelConnectionName[] = "vyn-channels";
-// Larger payloads are not ours; drop them rather than hold them.
-const int maximumPayload = 1024 * 1024;
 // Bus messages delivered before the event loop gets a turn again.
 const int deliveryBatch = 32;
 
@@ -55,36 +55,125 @@ ChannelHub *ChannelHub::instance()
     return hub;
 }
 
+namespace {
+const char localPath[] = "/org/freedesktop/DBus/Local";
+const char localInterface[] = "org.freedesktop.DBus.Local";
+const char localDisconnected[] = "Disconnected";
+
+// The largest bus message the channel connection takes: a payload at the limit with its names
+// and header. The bus library reads a message's length first and drops the connection on a
+// larger one before reading its body, so a huge message costs this process nothing but a new
+// connection; Qt would otherwise unpack it whole before anyone could look at its size.
+const long largestBusMessage = ChannelHub::MaximumPayload + 64 * 1024;
+// Channel and message names longer than this are not ours.
+const qsizetype longestNames = 16 * 1024;
+
+void limitIncomingMessages(QDBusConnection &bus)
+{
+    // Qt does not offer the bus library's limit; the library is loaded with Qt's bus module.
+    using SetMaxMessageSize = void (*)(void *, long);
+    static const auto setMaxMessageSize
+            = reinterpret_cast<SetMaxMessageSize>(dlsym(RTLD_DEFAULT, "dbus_connection_set_max_message_size"));
+    if (setMaxMessageSize && bus.internalPointer())
+        setMaxMessageSize(bus.internalPointer(), largestBusMessage);
+    else
+        qCWarning(zlog("platform")) << "cannot limit the size of incoming channel messages";
+}
+
+// A match rule names the channel between apostrophes, which Qt does not escape.
+bool subscribable(const QByteArray &channel)
+{
+    return !channel.contains('\'') && !channel.contains('\0');
+}
+} // namespace
+
 // A connection of its own, not the default one: Qt holds back what the default connection
 // receives until the event loop first runs, and then lets messages that arrive meanwhile
 // overtake the held ones, so two messages sent in a row at a program's start could be heard
 // the wrong way round.
 ChannelHub::ChannelHub()
-    : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QString::fromLatin1(channelConnectionName)))
+    : m_bus(QString())
 {
-    if (m_bus.isConnected()) {
+    connectBus();
+    if (!m_busConnected)
+        qCWarning(zlog("platform")) << "no session bus: channel messages stay inside this process";
+}
+
+bool ChannelHub::connectBus()
+{
+    const QString name = QString::fromLatin1(channelConnectionName);
+    m_bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    m_busConnected = false;
+    if (!m_bus.isConnected())
+        return false;
+    limitIncomingMessages(m_bus);
+    if (!m_receiver) {
         m_receiver = new ChannelBusReceiver(m_bus.baseService());
         // The connection's interface object lives in the thread that reads the connection.
         if (QDBusConnectionInterface *interface = m_bus.interface())
             m_receiver->moveToThread(interface->thread());
         connect(m_receiver, &ChannelBusReceiver::pending, this, &ChannelHub::deliverPending, Qt::QueuedConnection);
-        m_busConnected = m_bus.connect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
-                                       QString::fromLatin1(busSignal), m_receiver, SLOT(busMessage(QDBusMessage)));
-        if (!m_busConnected) {
-            delete m_receiver;
-            m_receiver = nullptr;
-        }
+        connect(m_receiver, &ChannelBusReceiver::lost, this, &ChannelHub::reconnect, Qt::QueuedConnection);
+    } else {
+        m_receiver->setOwnName(m_bus.baseService());
     }
+    m_busConnected = m_bus.connect(QString(), QString::fromLatin1(localPath), QString::fromLatin1(localInterface),
+                                   QString::fromLatin1(localDisconnected), m_receiver, SLOT(busDisconnected()));
+    // Each channel that has listeners here is a match rule of its own, so the bus hands this
+    // process only the channels it listens to.
+    const QList<QByteArray> channels = m_listeners.uniqueKeys();
+    for (const QByteArray &channel : channels)
+        subscribe(channel);
+    return m_busConnected;
+}
+
+void ChannelHub::reconnect()
+{
+    if (m_bus.isConnected())
+        return;
+    QDBusConnection::disconnectFromBus(QString::fromLatin1(channelConnectionName));
+    // Messages sent while it was down are lost; a sender that keeps sending oversized messages
+    // only keeps this process reconnecting.
+    if (connectBus())
+        qCWarning(zlog("platform")) << "the channel connection closed (a message over" << largestBusMessage
+                                    << "bytes?); connected again";
+    else
+        qCWarning(zlog("platform")) << "the channel connection closed: channel messages stay inside this process";
+}
+
+void ChannelHub::subscribe(const QByteArray &channel)
+{
     if (!m_busConnected)
-        qCWarning(zlog("platform")) << "no session bus: channel messages stay inside this process";
+        return;
+    if (!subscribable(channel)) {
+        qCWarning(zlog("platform")) << "channel" << channel << "cannot be heard from other processes";
+        return;
+    }
+    m_bus.connect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
+                  QString::fromLatin1(busSignal), QStringList { QString::fromUtf8(channel) }, QString(), m_receiver,
+                  SLOT(busMessage(QDBusMessage)));
+}
+
+void ChannelHub::unsubscribe(const QByteArray &channel)
+{
+    if (!m_busConnected || !subscribable(channel))
+        return;
+    m_bus.disconnect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
+                     QString::fromLatin1(busSignal), QStringList { QString::fromUtf8(channel) }, QString(),
+                     m_receiver, SLOT(busMessage(QDBusMessage)));
 }
 
 ChannelHub::~ChannelHub()
 {
     if (!m_receiver)
         return;
-    m_bus.disconnect(QString(), QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
-                     QString::fromLatin1(busSignal), m_receiver, SLOT(busMessage(QDBusMessage)));
+    if (m_busConnected) {
+        const QList<QByteArray> channels = m_listeners.uniqueKeys();
+        for (const QByteArray &channel : channels)
+            unsubscribe(channel);
+        m_bus.disconnect(QString(), QString::fromLatin1(localPath), QString::fromLatin1(localInterface),
+                         QString::fromLatin1(localDisconnected), m_receiver, SLOT(busDisconnected()));
+    }
     disconnect(m_receiver, nullptr, this, nullptr);
     // Unhooked, with nothing left to deliver to it: deleted from here, since the connection
     // hears of the end of its receivers in its own thread and would wait for itself there.
@@ -93,18 +182,28 @@ ChannelHub::~ChannelHub()
 
 void ChannelHub::attach(QCopChannel *listener)
 {
+    const bool first = !m_listeners.contains(listener->channel());
     m_listeners.insert(listener->channel(), listener);
+    if (first)
+        subscribe(listener->channel());
 }
 
 void ChannelHub::detach(QCopChannel *listener)
 {
     m_listeners.remove(listener->channel(), listener);
+    if (!m_listeners.contains(listener->channel()))
+        unsubscribe(listener->channel());
 }
 
 bool ChannelHub::send(const QByteArray &channel, const QByteArray &message, const QByteArray &data)
 {
     if (channel.isEmpty() || message.isEmpty())
         return false;
+    if (data.size() > MaximumPayload || channel.size() + message.size() > longestNames) {
+        qCWarning(zlog("platform")) << "channel message" << channel.left(64) << message.left(64) << "of"
+                                    << data.size() << "bytes not sent: larger than receivers take";
+        return false;
+    }
     // Own listeners hear the message from the event loop, as they would from the bus.
     QMetaObject::invokeMethod(
             this, [this, channel, message, data] { deliver(channel, message, data); },
@@ -142,16 +241,31 @@ ChannelBusReceiver::ChannelBusReceiver(const QString &ownName)
 {
 }
 
+void ChannelBusReceiver::setOwnName(const QString &ownName)
+{
+    QMutexLocker lock(&m_mutex);
+    m_ownName = ownName;
+}
+
+void ChannelBusReceiver::busDisconnected()
+{
+    emit lost();
+}
+
 void ChannelBusReceiver::busMessage(const QDBusMessage &message)
 {
-    if (message.service() == m_ownName)
-        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        if (message.service() == m_ownName)
+            return;
+    }
     const QList<QVariant> args = message.arguments();
     if (args.size() != 3 || args.at(0).typeId() != QMetaType::QString
         || args.at(1).typeId() != QMetaType::QString || args.at(2).typeId() != QMetaType::QByteArray)
         return;
     Entry entry { args.at(0).toString().toUtf8(), args.at(1).toString().toUtf8(), args.at(2).toByteArray() };
-    if (entry.data.size() > maximumPayload || entry.channel.isEmpty() || entry.message.isEmpty())
+    if (entry.data.size() > ChannelHub::MaximumPayload || entry.channel.isEmpty() || entry.message.isEmpty()
+        || entry.channel.size() + entry.message.size() > longestNames)
         return;
     bool wake = false;
     {

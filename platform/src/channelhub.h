@@ -32,6 +32,8 @@ public:
     };
 
     explicit ChannelBusReceiver(const QString &ownName);
+    // The connection's unique name changes when the hub connects again.
+    void setOwnName(const QString &ownName);
 
     // Up to the given number of the oldest messages, and whether more are waiting.
     std::deque<Entry> take(int most, bool *more);
@@ -47,13 +49,16 @@ public:
 signals:
     // Emitted when the queue gets its first message after the hub emptied it.
     void pending();
+    // The bus connection closed (the bus library drops it on a message over its size limit).
+    void lost();
 
 public slots:
     void busMessage(const QDBusMessage &message);
+    void busDisconnected();
 
 private:
-    const QString m_ownName;
     QMutex m_mutex;
+    QString m_ownName;
     std::deque<Entry> m_queue;
     qsizetype m_bytes = 0;
     qint64 m_dropped = 0;
@@ -83,11 +88,18 @@ public:
     // process sends from then on reaches the listeners. False without a bus.
     bool syncWithBus();
 
+    // Payloads larger than this are refused by send() and never unpacked when received.
+    static constexpr qsizetype MaximumPayload = 1024 * 1024;
+
 private slots:
     void deliverPending();
+    void reconnect();
 
 private:
     ChannelHub();
+    bool connectBus();
+    void subscribe(const QByteArray &channel);
+    void unsubscribe(const QByteArray &channel);
     void deliver(const QByteArray &channel, const QByteArray &message, const QByteArray &data);
 
     QMultiHash<QByteArray, QCopChannel *> m_listeners;

@@ -104,7 +104,8 @@ public:
         QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(busPath), QString::fromLatin1(busInterface),
                                                          QString::fromLatin1(busSignal));
         signal.setArguments(arguments);
-        QDBusConnection(QCopChannel::busConnectionName()).send(signal);
+        if (!QDBusConnection(QCopChannel::busConnectionName()).send(signal))
+            fprintf(stderr, "channel_flood: a message was not sent\n");
     }
 
     static QByteArray name(const QString &plugin)
@@ -221,6 +222,24 @@ private:
     QRandomGenerator m_random;
 };
 
+// Peak resident memory since the last reset, in KiB; -1 when unknown.
+long peakKiB(qint64 pid, bool reset)
+{
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+
 // Sends the notice and waits for the clock's answer; the time it took, or -1.
 qint64 probe(QCopChannel &answers, int timeoutMs)
 {
@@ -259,6 +278,62 @@ qint64 waitQuiet(qint64 pid, int timeoutMs)
     return timer.elapsed();
 }
 
+// One huge message on each channel in turn; the peak memory of the host and the daemon while
+// each is handled, and whether the host still answers afterwards.
+int huge(int megabytes, QProcess &host, const QString &daemonPath, const QProcessEnvironment &environment,
+         QCopChannel &answers)
+{
+    QProcess daemon;
+    daemon.setProcessEnvironment(environment);
+    daemon.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    daemon.setStandardOutputFile(QProcess::nullDevice());
+    daemon.start(daemonPath, {});
+    if (!daemon.waitForStarted()) {
+        fprintf(stderr, "channel_flood: cannot start %s\n", qPrintable(daemonPath));
+        return 2;
+    }
+    const qint64 pids[] = { host.processId(), daemon.processId() };
+    for (qint64 pid : pids)
+        waitQuiet(pid, 10000);
+    printf("message-MB  channel                    host-before  host-peak  daemon-before  daemon-peak  answer-ms\n");
+    const QByteArray payload(megabytes * 1024 * 1024, 'x');
+    int failures = 0;
+    for (const char *channel : { "Test/Nobody", VynChannel::HomeScreenFramework, VynChannel::System }) {
+        long before[2];
+        for (int i = 0; i < 2; ++i) {
+            peakKiB(pids[i], true);
+            before[i] = figures(pids[i]).residentKiB;
+        }
+        Flooder::raw({ QString::fromLatin1(channel), QStringLiteral("Huge"), payload });
+        flush();
+        for (qint64 pid : pids)
+            waitQuiet(pid, 60000);
+        long peak[2];
+        for (int i = 0; i < 2; ++i)
+            peak[i] = peakKiB(pids[i], false);
+        qint64 answer = -1;
+        for (int attempt = 0; attempt < 10 && answer < 0; ++attempt)
+            answer = probe(answers, 500);
+        printf("%10d  %-25s  %11.1f  %9.1f  %13.1f  %11.1f  %9lld\n", megabytes, channel, before[0] / 1024.0,
+               peak[0] / 1024.0, before[1] / 1024.0, peak[1] / 1024.0, qlonglong(answer));
+        if (host.state() != QProcess::Running || daemon.state() != QProcess::Running) {
+            printf("FAIL: a program ended\n");
+            return 1;
+        }
+        if (answer < 0) {
+            printf("FAIL: the host stopped answering\n");
+            ++failures;
+        }
+    }
+    daemon.terminate();
+    daemon.waitForFinished(5000);
+    host.terminate();
+    if (!host.waitForFinished(5000))
+        host.kill();
+    printf("%s\n", failures ? "FAILED" : "ok");
+    return failures ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -283,7 +358,15 @@ int main(int argc, char **argv)
                                         QStringLiteral("1"));
     const QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("The host program."), QStringLiteral("PATH"),
                                         QStringLiteral(VYN_STRESS_BIN_DIR "/vyn-homescreen"));
-    parser.addOptions({ burstsOption, mixedOption, validOption, memoryOption, seedOption, hostOption });
+    const QCommandLineOption hugeOption(
+            QStringLiteral("huge"),
+            QStringLiteral("Instead of bursts: one message of this many MB on each of three channels (nobody's, the "
+                           "host's, one the host and the alarm daemon share); prints both programs' peak memory."),
+            QStringLiteral("MB"));
+    const QCommandLineOption daemonOption(QStringLiteral("daemon"), QStringLiteral("The alarm daemon, with --huge."),
+                                          QStringLiteral("PATH"), QStringLiteral(VYN_STRESS_BIN_DIR "/vyn-alarmd"));
+    parser.addOptions({ burstsOption, mixedOption, validOption, memoryOption, seedOption, hostOption, hugeOption,
+                        daemonOption });
     parser.process(app);
 
     if (!QDBusConnection::sessionBus().isConnected()) {
@@ -323,6 +406,8 @@ int main(int argc, char **argv)
     waitQuiet(pid, 10000);
     const long baseline = figures(pid).residentKiB;
     printf("host pid %lld, resident %.1f MB at start\n", qlonglong(pid), baseline / 1024.0);
+    if (parser.isSet(hugeOption))
+        return huge(parser.value(hugeOption).toInt(), host, parser.value(daemonOption), environment, answers);
     printf("burst  mixed  malformed  toggles  expensive  oversized  valid  send-ms  peak-MB  quiet-ms  answer-ms  after-MB\n");
 
     Flooder flooder(parser.value(seedOption).toUInt());

@@ -27,6 +27,8 @@ private slots:
     void garbledBusSignalsAreIgnored();
     void withoutBusMessagesStayLocal();
     void keepsListeningAfterAFlood();
+    void hugeMessagesAreNeverTakenIn_data();
+    void hugeMessagesAreNeverTakenIn();
 
 private:
     QString ctl() const { return QStringLiteral(VYN_TEST_BIN_DIR "/vyn-ctl"); }
@@ -191,6 +193,80 @@ void tst_Channels::keepsListeningAfterAFlood()
     QDBusConnection::disconnectFromBus(QStringLiteral("latecomer"));
     QTRY_COMPARE_WITH_TIMEOUT(last, QByteArray("last"), 30000);
     QVERIFY2(heard < 100, "a flood is cut short, oldest first");
+}
+
+namespace {
+// The process's peak resident memory since the last reset, or -1 where it cannot be reset.
+long peakResidentKiB(bool reset)
+{
+    if (reset) {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return -1;
+    }
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return -1;
+}
+} // namespace
+
+void tst_Channels::hugeMessagesAreNeverTakenIn_data()
+{
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<bool>("reconnects");
+    // Nobody here listens: the bus keeps it away from this process.
+    QTest::newRow("unheard channel") << "Test/Unheard" << false;
+    // Heard here: the bus library drops the connection on reading its length, and the hub
+    // connects again.
+    QTest::newRow("heard channel") << "Test/Big" << true;
+}
+
+void tst_Channels::hugeMessagesAreNeverTakenIn()
+{
+    QFETCH(QString, channel);
+    QFETCH(bool, reconnects);
+    QCopChannel big("Test/Big");
+    QCopChannel small("Test/Small");
+    QList<QByteArray> heard;
+    for (QCopChannel *listener : { &big, &small })
+        connect(listener, &QCopChannel::received, this, [&](const QCString &message) { heard.append(message); });
+    QVERIFY(QCopChannel::syncWithBus());
+    const QString before = QDBusConnection(QCopChannel::busConnectionName()).baseService();
+    const long peakBefore = peakResidentKiB(true);
+
+    // Another program sends 40 MB, then small messages until one is heard.
+    const char script[] = R"(
+import dbus, sys, time
+bus = dbus.SessionBus()
+def send(channel, message, data):
+    signal = dbus.lowlevel.SignalMessage('/vyn/channel', 'org.vyn.Channel', 'message')
+    signal.append(dbus.String(channel), dbus.String(message), dbus.ByteArray(data), signature='ssay')
+    bus.send_message(signal)
+    bus.flush()
+send(sys.argv[1], 'big', b'x' * (40 << 20))
+for i in range(600):
+    send('Test/Small', 'after', b'')
+    time.sleep(0.05)
+)";
+    QProcess sender;
+    sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sender.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QString::fromLatin1(script), channel });
+    QVERIFY(sender.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(heard.contains("after"), 30000);
+    sender.kill();
+    sender.waitForFinished();
+    QVERIFY(!heard.contains("big"));
+    QCOMPARE(QDBusConnection(QCopChannel::busConnectionName()).baseService() != before, reconnects);
+    QVERIFY(QCopChannel::isConnectedToBus());
+    const long peakAfter = peakResidentKiB(false);
+    if (peakBefore < 0 || peakAfter < 0)
+        QSKIP("the peak memory of this process cannot be reset here");
+    QVERIFY2(peakAfter - peakBefore < 16 * 1024, qPrintable(QStringLiteral("peak grew by %1 KiB").arg(peakAfter - peakBefore)));
 }
 
 QTEST_GUILESS_MAIN(tst_Channels)
