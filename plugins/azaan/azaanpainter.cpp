@@ -10,13 +10,28 @@
 #include <QPixmap>
 #include <QWidget>
 
+void AzaanPainter::shownRows(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme,
+                             bool shown[AzaanRowModel::RowCount])
+{
+    // A panel the host had to cut keeps the first rows whole (the prayer row first) rather than
+    // show the top one in part.
+    int room = theme.rowPitch() > 0 ? container->height() / theme.rowPitch() : AzaanRowModel::RowCount;
+    for (int row = 0; row < AzaanRowModel::RowCount; ++row) {
+        shown[row] = model.isVisible(row) && room > 0;
+        if (shown[row])
+            --room;
+    }
+}
+
 void AzaanPainter::layoutRows(QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
                               const AzaanTheme::Theme &theme)
 {
+    bool shown[AzaanRowModel::RowCount];
+    shownRows(container, model, theme, shown);
     int top = container->height();
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
-        rows[row].setVisible(model.isVisible(row));
-        if (!model.isVisible(row))
+        rows[row].setVisible(shown[row]);
+        if (!shown[row])
             continue;
         top -= theme.rowPitch();
         rows[row].setGeometry(QRect(AzaanTheme::rowX, top, AzaanTheme::rowWidth,
@@ -25,10 +40,13 @@ void AzaanPainter::layoutRows(QWidget *container, const AzaanRowModel &model, ZM
     }
 }
 
-void AzaanPainter::showRows(const AzaanRowModel &model, ZMarqueeText *rows)
+void AzaanPainter::showRows(const QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
+                            const AzaanTheme::Theme &theme)
 {
+    bool shown[AzaanRowModel::RowCount];
+    shownRows(container, model, theme, shown);
     for (int row = 0; row < AzaanRowModel::RowCount; ++row)
-        rows[row].setVisible(model.isVisible(row));
+        rows[row].setVisible(shown[row]);
 }
 
 void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
@@ -48,14 +66,16 @@ void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowMo
     const int pitch = theme.rowPitch();
     const QColor lineColor = ZGlobal::separatorColor();
     const int selected = model.selectedRow();
+    bool shown[AzaanRowModel::RowCount];
+    shownRows(container, model, theme, shown);
 
     int y = height - 1;
     for (int row = AzaanRowModel::RowCount - 1; row >= selected; --row) {
-        if (model.isVisible(row))
+        if (shown[row])
             y -= pitch;
     }
     // A half-tone band: the wallpaper shows through the highlight.
-    if (model.isVisible(selected))
+    if (shown[selected])
         painter.fillRect(QRect(0, y, ZGlobal::ScreenWidth, pitch), QBrush(lineColor, Qt::Dense4Pattern));
 
     painter.setPen(lineColor);
@@ -66,7 +86,7 @@ void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowMo
     const QPen textPen(QColor(QRgb(theme.fontInfo.color)), 0, Qt::SolidLine);
     y = height - 1;
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
-        if (!model.isVisible(row))
+        if (!shown[row])
             continue;
         y -= pitch;
         painter.setPen(textPen);

@@ -3,19 +3,26 @@
 
 #include "azaantheme.h"
 
-class AzaanRowModel;
+#include "azaanrowmodel.h"
+
 class QPainter;
 class QWidget;
 class ZMarqueeText;
 
 namespace AzaanPainter {
 
+// The rows drawn: those the model shows, as many of them, first first, as fit the container
+// whole.
+void shownRows(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme,
+               bool shown[AzaanRowModel::RowCount]);
+
 // Places the shown rows' marquees upwards from the container's bottom edge; hidden rows take
 // no space.
 void layoutRows(QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows, const AzaanTheme::Theme &theme);
 
-// Shows the rows the model shows and hides the others (the text dump follows at once).
-void showRows(const AzaanRowModel &model, ZMarqueeText *rows);
+// Shows the rows drawn and hides the others (the text dump follows at once).
+void showRows(const QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
+              const AzaanTheme::Theme &theme);
 
 // Paints the whole container: the wallpaper under it, the half-tone band of the highlighted
 // row, the rows and their separator lines.

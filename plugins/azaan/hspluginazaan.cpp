@@ -259,6 +259,9 @@ bool HSPluginAzaan::eventFilter(QObject *watched, QEvent *event)
             fullRefresh();
         });
     }
+    // The host may give the panel less room than it asked for.
+    if (widget && watched == widget && event->type() == QEvent::Resize)
+        layoutRows();
     if (!widget || watched != widget || event->type() != QEvent::Paint)
         return QObject::eventFilter(watched, event);
     showRows();
@@ -435,7 +438,8 @@ void HSPluginAzaan::layoutRows()
 
 void HSPluginAzaan::showRows()
 {
-    AzaanPainter::showRows(model, rows);
+    if (QWidget *widget = container())
+        AzaanPainter::showRows(widget, model, rows, theme);
 }
 
 void HSPluginAzaan::updateContainer()

@@ -78,7 +78,7 @@ QString ClockLayout::fontGroup()
 
 IdleFontInfo ClockLayout::drawFontInfo()
 {
-    return readClockFont(20, 22);
+    return readClockFont(22, 22);
 }
 
 IdleFontInfo ClockLayout::boxFontInfo()

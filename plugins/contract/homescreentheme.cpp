@@ -56,8 +56,8 @@ int HomeScreenTheme::readIdleValue(const QString &key, int defaultValue)
 IdleFontInfo HomeScreenTheme::idleStatusFontDefaults()
 {
     IdleFontInfo info;
-    info.size = 22;
-    info.leading = 24;
+    info.size = 16;
+    info.leading = 18;
     info.style = 0;
     info.color = 0xffffff;
     info.align = 1;

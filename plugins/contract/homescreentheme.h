@@ -76,7 +76,8 @@ public:
     // One key of the "Idle" group.
     static int readIdleValue(const QString &key, int defaultValue);
 
-    // The "Font_IdleStatusStd" defaults: size 22, leading 24, style 0, white, align 1.
+    // The "Font_IdleStatusStd" defaults, the shipped skin's: size 16, leading 18, style 0, white,
+    // align 1.
     static IdleFontInfo idleStatusFontDefaults();
     static IdleFontInfo readFontInfo(const QString &group, const IdleFontInfo &defaults);
     // The skin service's font for a description.

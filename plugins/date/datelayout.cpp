@@ -55,8 +55,9 @@ DateLayout::Theme DateLayout::read()
     theme.layout.spacingV4 = sane(read.spacingV4, d.spacingV4);
 
     IdleFontInfo defaults;
-    defaults.size = my5Font() ? 16 : 22;
-    defaults.leading = defaults.size;
+    // The shipped skin's values, so a damaged skin file looks as the shipped one.
+    defaults.size = my5Font() ? 16 : 14;
+    defaults.leading = my5Font() ? 16 : 14 + 2;
     defaults.style = 1;
     defaults.color = 0xffffff;
     defaults.align = 2;

@@ -31,8 +31,8 @@ QString StatusTextTheme::fontGroup()
 IdleFontInfo StatusTextTheme::fontDefaults(bool smallFont)
 {
     IdleFontInfo info = HomeScreenTheme::idleStatusFontDefaults();
-    info.size = smallFont ? 16 : 22;
-    info.leading = smallFont ? 16 : 24;
+    info.size = 16;
+    info.leading = smallFont ? 16 : 18;
     info.outlineColor = 0;
     info.outlineSize = 1;
     return info;

@@ -150,14 +150,15 @@ void tst_HomeScreenTheme::fontInfo_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("no theme") << QByteArray() << QList<int> { 22, 24, 0, 0xffffff, 1, 0, 1 } << 22 << false;
+    // The built-in values are the shipped skin's.
+    QTest::newRow("no theme") << QByteArray() << QList<int> { 16, 18, 0, 0xffffff, 1, 0, 1 } << 16 << false;
     QTest::newRow("size 30") << QByteArray("[Font_IdleStatusStd]\nSize=30\n")
-                             << QList<int> { 30, 24, 0, 0xffffff, 1, 0, 1 } << 30 << false;
+                             << QList<int> { 30, 18, 0, 0xffffff, 1, 0, 1 } << 30 << false;
     QTest::newRow("all keys") << QByteArray("[Font_IdleStatusStd]\nSize=14\nLeading=15\nStyle=1\nColor=65280\n"
                                             "Align=2\nOutlineColor=255\nOutlineSize=2\n")
                               << QList<int> { 14, 15, 1, 0x00ff00, 2, 0xff, 2 } << 14 << true;
     QTest::newRow("other group only") << QByteArray("[Font_DateStd]\nSize=12\n")
-                                      << QList<int> { 22, 24, 0, 0xffffff, 1, 0, 1 } << 22 << false;
+                                      << QList<int> { 16, 18, 0, 0xffffff, 1, 0, 1 } << 16 << false;
 }
 
 void tst_HomeScreenTheme::fontInfo()

@@ -52,21 +52,25 @@ void tst_IdleLayout::everyPluginSeen_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<QByteArray>("theme");
     QTest::addColumn<QByteArray>("idle");
+    QTest::addColumn<bool>("asShipped");
 
-    QTest::newRow("shipped, 240") << 240 << QByteArray() << QByteArray();
-    QTest::newRow("shipped, 320") << 320 << QByteArray() << QByteArray();
+    QTest::newRow("shipped, 240") << 240 << QByteArray() << QByteArray() << false;
+    QTest::newRow("shipped, 320") << 320 << QByteArray() << QByteArray() << false;
+    // A theme file emptied or damaged: the built-in values, which are the shipped ones.
+    QTest::newRow("empty theme") << 240 << QByteArray("\n") << QByteArray() << true;
+    QTest::newRow("damaged theme") << 240 << QByteArray("\x01\xff[Idle\nSize=\n[Font_DateStd\n") << QByteArray() << true;
     // The rows move down and apart: the last one ("Media Finder") went under the soft keys.
-    QTest::newRow("vertical spacing") << 240 << QByteArray("[Idle]\nSpacing_V1=12\nSpacing_V2=6\n") << QByteArray();
-    QTest::newRow("large spacing") << 240 << QByteArray("[Idle]\nSpacing_V1=60\nSpacing_V2=14\n") << QByteArray();
+    QTest::newRow("vertical spacing") << 240 << QByteArray("[Idle]\nSpacing_V1=12\nSpacing_V2=6\n") << QByteArray() << false;
+    QTest::newRow("large spacing") << 240 << QByteArray("[Idle]\nSpacing_V1=60\nSpacing_V2=14\n") << QByteArray() << false;
     // The layout type as a number, as the date and the status text read it.
-    QTest::newRow("layout type 1") << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=1\n");
-    QTest::newRow("layout type 0") << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=0\n");
+    QTest::newRow("layout type 1") << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=1\n") << false;
+    QTest::newRow("layout type 0") << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=0\n") << false;
     // The clock at the bottom corner, where the Azaan rows are.
-    QTest::newRow("clock at the bottom") << 240 << QByteArray() << QByteArray("[ClockPlugin]\nIconPositon=1\n");
-    QTest::newRow("clock at the bottom, 320") << 320 << QByteArray() << QByteArray("[ClockPlugin]\nIconPositon=1\n");
+    QTest::newRow("clock at the bottom") << 240 << QByteArray() << QByteArray("[ClockPlugin]\nIconPositon=1\n") << false;
+    QTest::newRow("clock at the bottom, 320") << 320 << QByteArray() << QByteArray("[ClockPlugin]\nIconPositon=1\n") << false;
     // The clock and the date both ask for the bottom right corner.
     QTest::newRow("clock and date in one corner")
-            << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=absolute\n[ClockPlugin]\nIconPositon=1\n");
+            << 240 << QByteArray() << QByteArray("[Framework]\nLayoutMgrType=absolute\n[ClockPlugin]\nIconPositon=1\n") << false;
 }
 
 void tst_IdleLayout::everyPluginSeen()
@@ -74,7 +78,15 @@ void tst_IdleLayout::everyPluginSeen()
     QFETCH(int, height);
     QFETCH(QByteArray, theme);
     QFETCH(QByteArray, idle);
+    QFETCH(bool, asShipped);
     QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_device.cfg"), "[Screen]\nHeight=" + QByteArray::number(height) + "\n"));
+    QMap<QString, QRect> shipped;
+    if (asShipped) {
+        std::unique_ptr<HomeScreenHost> host = IdleHost::start();
+        QVERIFY(host);
+        for (const QString &name : host->shownPlugins())
+            shipped.insert(name, host->container(name)->geometry());
+    }
     if (!theme.isEmpty())
         QVERIFY(m_device->writeFile(HomeScreenTheme::path(), theme));
     if (!idle.isEmpty())
@@ -97,6 +109,19 @@ void tst_IdleLayout::everyPluginSeen()
             if (other != name && !both.isEmpty())
                 QVERIFY2(both.width() * both.height() * 10 <= rect.width() * rect.height(),
                          qPrintable(other + QStringLiteral(" over ") + name));
+        }
+    }
+    if (asShipped) {
+        for (const QString &name : shown)
+            QCOMPARE(host->container(name)->geometry(), shipped.value(name));
+    }
+    // No row of text is cut: every row shown lies whole inside its panel.
+    for (const QString &name : shown) {
+        QWidget *container = host->container(name);
+        for (const QWidget *row : container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (row->isVisibleTo(container))
+                QVERIFY2(container->rect().contains(row->geometry()),
+                         qPrintable(QStringLiteral("a row of %1 is cut").arg(name)));
         }
     }
     // The Azaan rows sit at the bottom of their panel: the last one is seen while the panel ends

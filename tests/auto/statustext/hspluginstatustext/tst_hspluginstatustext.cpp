@@ -190,10 +190,11 @@ void tst_HSPluginStatusText::geometry_data()
     QTest::addColumn<int>("fontSize");
     QTest::addColumn<QRect>("expected");   // height: the gap between lines; filled in below
 
-    QTest::newRow("no theme file") << QByteArray() << QByteArray() << 22 << QRect(3, 0, 200, 0);
+    // Without a theme, the shipped theme's font.
+    QTest::newRow("no theme file") << QByteArray() << QByteArray() << 16 << QRect(3, 0, 200, 0);
     QTest::newRow("theme font") << theme << QByteArray() << 16 << QRect(3, 0, 200, 0);
     QTest::newRow("padding and spacing")
-            << QByteArray("[Idle]\nPadding_Left=7\nSpacing_V1=5\nSpacing_V2=3\n") << QByteArray() << 22
+            << QByteArray("[Idle]\nPadding_Left=7\nSpacing_V1=5\nSpacing_V2=3\n") << QByteArray() << 16
             << QRect(7, 5, 200, 3);
     QTest::newRow("small-font build, group missing") << QByteArray() << QByteArray("395=1\n") << 16
                                                      << QRect(3, 0, 200, 0);
