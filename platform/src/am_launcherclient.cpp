@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -78,12 +77,8 @@ bool isRunning(const QString &appId, const QString &program)
 
 void noteRunning(const QString &appId, qint64 pid)
 {
-    vynMakeFolder(QFileInfo(runningFile(appId)).absolutePath());
-    QSaveFile noted(runningFile(appId));
-    if (noted.open(QIODevice::WriteOnly)) {
-        noted.write(QByteArray::number(pid) + '\n');
-        noted.commit();
-    }
+    const QByteArray content = QByteArray::number(pid) + '\n';
+    vynReplaceFile(runningFile(appId), [&content](QIODevice &file) { return file.write(content) == content.size(); });
 }
 
 // Monotonic milliseconds of the last start this process made; 0 for none pending.

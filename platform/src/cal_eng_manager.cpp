@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
@@ -235,8 +234,7 @@ int CAL_ENG_Manager::addEntry(const QString &subject, const QDateTime &start, co
         return 3;
     }
     content.insert(position, CalendarFile::eventText(subject, start, end, rrule, allDay));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+    if (!vynReplaceFile(path, [&content](QIODevice &file) { return file.write(content) == content.size(); }))
         return 2;
     QCopChannel::send(hsaChannel(), VynMessage::CalendarEntryChanged);
     return 0;

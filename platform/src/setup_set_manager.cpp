@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -207,14 +206,9 @@ bool SETUP_SET_Manager::commit()
                                     << "bytes:" << d->devicePath;
         return false;
     }
-    QSaveFile file(d->hostPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCWarning(zlog("platform")) << "cannot write settings file:" << d->devicePath << file.errorString();
-        return false;
-    }
-    file.write(content);
-    if (!file.commit()) {
-        qCWarning(zlog("platform")) << "cannot write settings file:" << d->devicePath << file.errorString();
+    // A new private file renamed over the name: a link planted there is replaced, never followed.
+    if (!vynReplaceFile(d->hostPath, [&content](QIODevice &file) { return file.write(content) == content.size(); })) {
+        qCWarning(zlog("platform")) << "cannot write settings file:" << d->devicePath;
         return false;
     }
     d->content = onDisk;

@@ -134,7 +134,8 @@ bool vynReplaceFile(const QString &hostPath, const std::function<bool(QIODevice 
         return false;
     // QTemporaryFile creates with O_EXCL and mode 600: an existing name or link is never opened.
     QTemporaryFile file(hostPath + QStringLiteral(".XXXXXX"));
-    if (!file.open() || !write(file) || !file.flush())
+    // On the disk before it takes the name, so a power cut leaves the old file or the new one.
+    if (!file.open() || !write(file) || !file.flush() || ::fsync(file.handle()) != 0)
         return false;
     file.close();
     // rename() replaces the name itself, a link included, without following it.

@@ -7,6 +7,7 @@
 #include "testdevice.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -28,6 +29,7 @@ private slots:
     void badFilesReadAsDefaults();
     void commitMergesOtherWriters();
     void readsEveryRewrite();
+    void commitReplacesAPlantedLink();
     void commitKeepsWhatItCannotParse();
     void oversizedFileIsNeverCut_data();
     void oversizedFileIsNeverCut();
@@ -155,6 +157,33 @@ void tst_SetupSetManager::commitMergesOtherWriters()
     const ZConfig config(path, true);
     QCOMPARE(config.readEntry(QStringLiteral("G"), QStringLiteral("A")), QStringLiteral("1"));
     QCOMPARE(config.readEntry(QStringLiteral("G"), QStringLiteral("B")), QStringLiteral("2"));
+}
+
+void tst_SetupSetManager::commitReplacesAPlantedLink()
+{
+    // A link where a settings file is kept, pointing at a file of the user's: the commit
+    // writes a private file of its own in the link's place and leaves that file alone.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("precious"));
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[G]\nA=mine\n");
+    }
+    const QString path = QStringLiteral("/setup/linked.cfg");
+    const QString hostPath = m_device->hostPath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(hostPath).absolutePath()));
+    QVERIFY(QFile::link(victim, hostPath));
+
+    SETUP_SET_Manager manager(path);
+    manager.setSettingInfo(QStringLiteral("G"), QStringLiteral("B"), QStringLiteral("2"));
+    QVERIFY(manager.commit());
+    QFile file(victim);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("[G]\nA=mine\n"));
+    QVERIFY(!QFileInfo(hostPath).isSymLink());
+    QCOMPARE(QFileInfo(hostPath).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(ZConfig(path, true).readEntry(QStringLiteral("G"), QStringLiteral("B")), QStringLiteral("2"));
 }
 
 void tst_SetupSetManager::readsEveryRewrite()
