@@ -21,8 +21,9 @@ class WriterLock
 public:
     explicit WriterLock(const QString &path)
     {
+        // Never through a link: one planted there would make this create or lock a file elsewhere.
         m_fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
-                      O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
             ::close(m_fd);
             m_fd = -1;

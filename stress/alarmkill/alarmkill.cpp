@@ -79,8 +79,13 @@ int killAt(int offsetMs)
 
     const QString daemonLog = root.filePath(QStringLiteral("daemon.log"));
     QProcess daemon;
-    if (!startDaemon(daemon, environment, daemonLog))
+    if (!startDaemon(daemon, environment, daemonLog)) {
+        root.setAutoRemove(false);
+        fprintf(stderr, "alarm_kill: %d ms: the daemon did not start; kept %s\n", offsetMs, qPrintable(root.path()));
+        daemon.kill();
+        daemon.waitForFinished(10000);
         return -1;
+    }
     // Due a little later on the real clock, whole seconds as the registry keeps them.
     const QDateTime due = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2);
     AM_AlarmServer::addAlarm(prayerApp, due, 1, 8, QByteArray(), secondId);
@@ -94,8 +99,14 @@ int killAt(int offsetMs)
     daemon.waitForFinished(10000);
 
     QProcess again;
-    if (!startDaemon(again, environment, daemonLog))
+    if (!startDaemon(again, environment, daemonLog)) {
+        root.setAutoRemove(false);
+        fprintf(stderr, "alarm_kill: %d ms: the daemon did not start again after the kill; kept %s\n", offsetMs,
+                qPrintable(root.path()));
+        again.kill();
+        again.waitForFinished(10000);
         return -1;
+    }
     // Until the alert has sounded (a program started under an emulator takes seconds), and a
     // moment more for a second one.
     QDeadlineTimer deadline(60000);
