@@ -1,10 +1,8 @@
 #include "azaansettings.h"
+#include "azaansettingskeys.h"
 
-#include <am_alarmserver.h>
 #include <setup_set_manager.h>
-#include <vynchannels.h>
 #include <vyndevice.h>
-#include <zmsg.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -13,7 +11,7 @@
 
 namespace {
 
-const char group[] = "SETTINGS";
+using AzaanSettingsKeys::group;
 const char defaultAlertPath[] = "/usr/data_resource/sound/ui_sounds/ui_countdown_sound_10.wav";
 
 struct Key
@@ -37,14 +35,6 @@ const Key keys[] = {
 };
 
 AzaanSettings *theInstance = nullptr;
-
-const char *const adjustmentKeys[6] = {
-    "HGM_HSA_ADJUST_FAJR", "HGM_HSA_ADJUST_SUNRISE", "HGM_HSA_ADJUST_DHUHR",
-    "HGM_HSA_ADJUST_ASR", "HGM_HSA_ADJUST_MAGHRIB", "HGM_HSA_ADJUST_ISHAA",
-};
-
-// The prayer-times application, under which the prayer alert alarm is registered.
-const char prayerAppId[] = "d7c961e1-43c2-4e34-aa93-360e6e83163d";
 
 bool isOff(const QString &storedText)
 {
@@ -101,22 +91,6 @@ QString AzaanSettings::read(const char *key, const char *defaultValue) const
     return value;
 }
 
-bool AzaanSettings::write(const char *key, const QString &value, bool broadcast)
-{
-    m_manager->setSettingInfo(QString::fromLatin1(group), QString::fromLatin1(key), value);
-    if (!m_manager->commit())
-        return false;
-    // Whoever switches the alert off, the alarm goes with it: the home screen may not be
-    // running to withdraw it.
-    const QByteArray name(key);
-    if ((name == "HGM_HSA" || name == "HGM_HSA_PRAYER" || name == "HGM_HSA_ALERT") && !alertOn())
-        AM_AlarmServer::removeAlarm(QUuid(QString::fromLatin1(prayerAppId)));
-    if (broadcast) {
-        ZMsg message(VynChannel::SystemSetupBroadcast, VynMessage::AzaanSettingsChanged, false);
-        message.send();
-    }
-    return true;
-}
 
 bool AzaanSettings::alertOn() const
 {
@@ -143,17 +117,7 @@ QString AzaanSettings::getAlert() const { return read("HGM_HSA_ALERT", "0"); }
 QString AzaanSettings::getAlertPath() const { return read("HGM_HSA_ALERT_PATH", defaultAlertPath); }
 QString AzaanSettings::getCity() const { return read("HGM_HSA_CITY", "Abu Dhabi"); }
 
-bool AzaanSettings::setEnabled(const QString &value) { return write("HGM_HSA", value, true); }
-bool AzaanSettings::setPrayer(const QString &value) { return write("HGM_HSA_PRAYER", value, true); }
-bool AzaanSettings::setMessage(const QString &value) { return write("HGM_HSA_MSG", value, true); }
-bool AzaanSettings::setCalendar(const QString &value) { return write("HGM_HSA_CALENDER", value, true); }
-bool AzaanSettings::setEvent(const QString &value) { return write("HGM_HSA_EVENT", value, true); }
-bool AzaanSettings::setMedia(const QString &value) { return write("HGM_HSA_MEDIA", value, true); }
-bool AzaanSettings::setPrayerMethod(const QString &value) { return write("HGM_HSA_PRAYER_METHOD", value, true); }
-bool AzaanSettings::setAlert(const QString &value) { return write("HGM_HSA_ALERT", value, true); }
 // The alert sound is private to the alarm; nobody needs to hear of it.
-bool AzaanSettings::setAlertPath(const QString &value) { return write("HGM_HSA_ALERT_PATH", value, false); }
-bool AzaanSettings::setCity(const QString &value) { return write("HGM_HSA_CITY", value, true); }
 
 QString AzaanSettings::getAsrMethod() const { return read("HGM_HSA_ASR_METHOD", "0"); }
 QString AzaanSettings::getHighLatitudeRule() const { return read("HGM_HSA_HIGH_LATITUDE", "0"); }
@@ -164,20 +128,10 @@ QString AzaanSettings::getAdjustment(int time) const
 {
     if (time < 0 || time >= 6)
         return QStringLiteral("0");
-    return read(adjustmentKeys[time], "0");
+    return read(AzaanSettingsKeys::adjustment[time], "0");
 }
 
-bool AzaanSettings::setAsrMethod(const QString &value) { return write("HGM_HSA_ASR_METHOD", value, true); }
-bool AzaanSettings::setHighLatitudeRule(const QString &value) { return write("HGM_HSA_HIGH_LATITUDE", value, true); }
-bool AzaanSettings::setHijriAdjust(const QString &value) { return write("HGM_HSA_HIJRI_ADJUST", value, true); }
-bool AzaanSettings::setHijriCalendar(const QString &value) { return write("HGM_HSA_HIJRI_CALENDAR", value, true); }
 
-bool AzaanSettings::setAdjustment(int time, const QString &value)
-{
-    if (time < 0 || time >= 6)
-        return false;
-    return write(adjustmentKeys[time], value, true);
-}
 
 int AzaanSettings::boundedNumber(const QString &text, int low, int high, int fallback)
 {
@@ -201,7 +155,7 @@ AzaanSettings::PrayerChoices AzaanSettings::prayerChoices() const
     choices.asrMethod = value("HGM_HSA_ASR_METHOD", "0");
     choices.highLatitudeRule = value("HGM_HSA_HIGH_LATITUDE", "0");
     for (int time = 0; time < 6; ++time)
-        choices.adjustments[time] = value(adjustmentKeys[time], "0");
+        choices.adjustments[time] = value(AzaanSettingsKeys::adjustment[time], "0");
     choices.hijriAdjust = value("HGM_HSA_HIJRI_ADJUST", "0");
     choices.hijriCalendar = value("HGM_HSA_HIJRI_CALENDAR", "0");
     return choices;

@@ -21,8 +21,10 @@ public:
     static void setOffset(qint64 seconds);
     static void reset();                       // back to the file, environment or real time
 
-    // Writes the clock file that every process on the device follows and announces
-    // "TimeInfoChanged" on "VYN/System".
+    // Writes the clock file that every process on the device follows.
+    static bool storeDeviceClock(const QString &setting);
+    // The same, and announces "TimeInfoChanged" on "VYN/System" so that every process reads it
+    // at once. Built with the channels (deviceclock.cpp): a program without them stores only.
     static bool writeDeviceClock(const QString &setting);
 
     // Every view that follows the minute starts its single-shot timer here: due this long after

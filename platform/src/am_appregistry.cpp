@@ -4,7 +4,7 @@
 #include "vyndevice.h"
 #include "vynfolder.h"
 #include "vynphonebackend.h"
-#include "zapplication.h"
+#include "vynstartup.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -232,8 +232,8 @@ AM_AppRegistry::AM_AppRegistry(QObject *parent)
     // The home screen's shortcuts read the registry for their first frame; the watch, whose
     // set-up and end cost more than that frame's drawing, comes after it, with a second reading
     // for what changed in between.
-    if (ZApplication::firstFramePending()) {
-        ZApplication::afterFirstFrame(this, [this] {
+    if (VynStartup::firstFramePending()) {
+        VynStartup::afterFirstFrame(this, [this] {
             startWatching();
             rescan();
         });

@@ -4,7 +4,7 @@
 #include "vyndevice.h"
 #include "vynfolder.h"
 #include "vynphonebackend.h"
-#include "zapplication.h"
+#include "vynstartup.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -48,8 +48,8 @@ MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
 {
     // The home screen's first frame needs the counts, not the watch: it follows that frame,
     // with a second reading for what changed in between.
-    if (ZApplication::firstFramePending()) {
-        ZApplication::afterFirstFrame(this, [this] {
+    if (VynStartup::firstFramePending()) {
+        VynStartup::afterFirstFrame(this, [this] {
             startWatching();
             refresh();
         });

@@ -1,5 +1,5 @@
 #include "sortmethods.h"
-#include "zapplication.h"
+#include "util_language.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -10,7 +10,7 @@ const QCollator &collator()
 {
     // One per process, in the display language at first use.
     static const QCollator theCollator = [] {
-        QString code = ZApplication::languageCode();
+        QString code = UTIL_Language::getSystemLanguageCode().toLower();
         code.replace(QLatin1Char('-'), QLatin1Char('_'));
         QCollator made { QLocale(code) };
         made.setCaseSensitivity(Qt::CaseInsensitive);

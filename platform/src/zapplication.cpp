@@ -4,6 +4,7 @@
 #include "vynchannels.h"
 #include "vyndevice.h"
 #include "vynphonebackend.h"
+#include "vynstartup.h"
 #include "zconfig.h"
 #include "zheadless.h"
 #include "zresource.h"
@@ -113,6 +114,8 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
     font.setPixelSize(15);
     setFont(font);
     applyLanguage();
+    // Services below the widget toolkit wait for the first frame through this.
+    VynStartup::setFirstFrameTracker(&ZApplication::firstFramePending, &ZApplication::afterFirstFrame);
     // On a phone's services the time zone and the phone are followed from the start, whichever
     // part of the program asks first.
     VynPhoneBackend::instance();
@@ -168,7 +171,10 @@ void ZApplication::raiseWindow()
     });
 }
 
-ZApplication::~ZApplication() = default;
+ZApplication::~ZApplication()
+{
+    VynStartup::setFirstFrameTracker(nullptr, nullptr);
+}
 
 int ZApplication::type() const
 {

@@ -1,6 +1,4 @@
 #include "zsystemclock.h"
-#include "qcopchannel.h"
-#include "vynchannels.h"
 #include "setup_set_manager.h"
 #include "vyndevice.h"
 
@@ -153,15 +151,11 @@ void ZSystemClock::reset()
     state().fileHostPath.clear();
 }
 
-bool ZSystemClock::writeDeviceClock(const QString &setting)
+bool ZSystemClock::storeDeviceClock(const QString &setting)
 {
     if (!setting.isEmpty() && !parseSetting(setting).valid)
         return false;
     SETUP_SET_Manager file(QString::fromLatin1(clockFile));
     file.setSettingInfo(QStringLiteral("Clock"), QStringLiteral("Time"), setting);
-    if (!file.commit())
-        return false;
-    // Every program that shows or schedules by the clock re-reads it now.
-    QCopChannel::send(VynChannel::System, VynMessage::TimeInfoChanged);
-    return true;
+    return file.commit();
 }
