@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the sample pictures the device image ships in its image folder, and the application
-# icons, from the generators in platform/host. Usage: scripts/gen-pictures.sh [BUILD_DIR]
+# icons, from the generators in platform/tools/imagegen. Usage: scripts/gen-pictures.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${1:-build-normal}"
