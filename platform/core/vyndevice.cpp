@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -311,6 +312,9 @@ ImageCheck &imageCheck()
 
 void VynDevice::startImageInstall()
 {
+    // Qt takes the first thread that uses an object of its own for the main one: this one,
+    // before the check's thread (which reads and writes files through QFile) can.
+    QThread::currentThread();
     ImageCheck &check = imageCheck();
     check.thread.start([&check] { check.result = installImage(); });
 }

@@ -250,14 +250,17 @@ def send(channel, message, data):
     bus.flush()
 send(sys.argv[1], 'big', b'x' * (40 << 20))
 for i in range(600):
-    send('Test/Small', 'after', b'')
+    send('Test/Small', sys.argv[2], b'')
     time.sleep(0.05)
 )";
+    // Named for the row: what a sender of an earlier row left on the way is not taken for it.
+    const QByteArray after = QByteArray("after ") + QTest::currentDataTag();
     QProcess sender;
     sender.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    sender.start(QStringLiteral("/usr/bin/python3"), { QStringLiteral("-c"), QString::fromLatin1(script), channel });
+    sender.start(QStringLiteral("/usr/bin/python3"),
+                 { QStringLiteral("-c"), QString::fromLatin1(script), channel, QString::fromLatin1(after) });
     QVERIFY(sender.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(heard.contains("after"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(heard.contains(after), 30000);
     sender.kill();
     sender.waitForFinished();
     QVERIFY(!heard.contains("big"));
