@@ -41,7 +41,9 @@ int main(int argc, char **argv)
     vynMakeFolder(QFileInfo(lockPath).absolutePath());
     QLockFile lock(lockPath);
     lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) {
+    // A daemon killed while starting an application leaves its lock held for a moment by the
+    // child not yet started (seen under load): waited for, so the new daemon does not give up.
+    if (!lock.tryLock(5000)) {
         fprintf(stderr, "vyn-alarmd: already running for %s\n", qPrintable(VynDevice::root()));
         return 0;
     }

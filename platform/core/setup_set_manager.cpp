@@ -166,6 +166,18 @@ QStringList SETUP_SET_Manager::keys(const QString &group) const
 
 bool SETUP_SET_Manager::commit()
 {
+    return commitUnder(nullptr, nullptr, nullptr);
+}
+
+bool SETUP_SET_Manager::commitIfAbsent(const QString &group, const QString &key, bool *present)
+{
+    return commitUnder(&group, &key, present);
+}
+
+bool SETUP_SET_Manager::commitUnder(const QString *absentGroup, const QString *absentKey, bool *present)
+{
+    if (present)
+        *present = false;
     if (d->readOnly) {
         qCWarning(zlog("platform")) << "commit on a read-only settings manager:" << d->devicePath;
         return false;
@@ -174,7 +186,7 @@ bool SETUP_SET_Manager::commit()
         qCWarning(zlog("platform")) << "no device root: settings not written:" << d->devicePath;
         return false;
     }
-    if (d->changes.isEmpty() && QFileInfo::exists(d->hostPath))
+    if (d->changes.isEmpty() && QFileInfo::exists(d->hostPath) && !absentKey)
         return true;
 
     const QFileInfo info(d->hostPath);
@@ -192,6 +204,11 @@ bool SETUP_SET_Manager::commit()
         // Written back from a partial reading, the file would lose its end.
         qCWarning(zlog("platform")) << "settings file larger than" << IniFile::largestFile
                                     << "bytes, not rewritten:" << d->devicePath;
+        return false;
+    }
+    if (absentKey && onDisk.value(*absentGroup, *absentKey, nullptr)) {
+        if (present)
+            *present = true;
         return false;
     }
     for (const Private::Change &change : std::as_const(d->changes)) {

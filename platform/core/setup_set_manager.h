@@ -42,10 +42,16 @@ public:
 
     // Writes the pending changes to disk; true once they are there.
     bool commit();
+    // The same, only while the file on disk has no value for group and key, decided under the
+    // writers' lock: of processes that race to note the same key, one commits. False, with
+    // nothing written, when the key is there (*present set) or the file cannot be written.
+    bool commitIfAbsent(const QString &group, const QString &key, bool *present = nullptr);
 
     QString path() const;
 
 private:
+    bool commitUnder(const QString *absentGroup, const QString *absentKey, bool *present);
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -353,6 +353,8 @@ bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
     QString previous;
     if (shown.getSettingInfo(group, key, previous, QString()))
         return false;
+    // Two copies started for one delivery (the daemon killed between starting one and noting
+    // it) both get here: the file decides, under its lock, which one alerts.
     const qint64 now = ZSystemClock::currentSecsSinceEpoch();
     for (const QString &old : shown.keys(group)) {
         bool ok = false;
@@ -361,8 +363,12 @@ bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
             shown.removeSettingInfo(group, old);
     }
     shown.setSettingInfo(group, key, alarm.time.toUTC().toString(Qt::ISODate));
-    if (!shown.commit())
+    bool present = false;
+    if (!shown.commitIfAbsent(group, key, &present)) {
+        if (present)
+            return false;
         qCWarning(zlog("prayer_app")) << "shown alert not noted; a repeated delivery may alert again";
+    }
     return true;
 }
 

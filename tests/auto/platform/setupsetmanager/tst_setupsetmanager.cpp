@@ -28,6 +28,7 @@ private slots:
     void badFilesReadAsDefaults_data();
     void badFilesReadAsDefaults();
     void commitMergesOtherWriters();
+    void commitIfAbsentLetsOneWriterIn();
     void readsEveryRewrite();
     void commitReplacesAPlantedLink();
     void commitKeepsWhatItCannotParse();
@@ -184,6 +185,22 @@ void tst_SetupSetManager::commitReplacesAPlantedLink()
     QVERIFY(!QFileInfo(hostPath).isSymLink());
     QCOMPARE(QFileInfo(hostPath).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     QCOMPARE(ZConfig(path, true).readEntry(QStringLiteral("G"), QStringLiteral("B")), QStringLiteral("2"));
+}
+
+void tst_SetupSetManager::commitIfAbsentLetsOneWriterIn()
+{
+    // Both opened before either wrote: each sees the key missing, the file decides.
+    const QString path = QStringLiteral("/setup/once.cfg");
+    SETUP_SET_Manager first(path);
+    SETUP_SET_Manager second(path);
+    first.setSettingInfo(QStringLiteral("Shown"), QStringLiteral("k"), QStringLiteral("first"));
+    second.setSettingInfo(QStringLiteral("Shown"), QStringLiteral("k"), QStringLiteral("second"));
+    bool present = true;
+    QVERIFY(first.commitIfAbsent(QStringLiteral("Shown"), QStringLiteral("k"), &present));
+    QVERIFY(!present);
+    QVERIFY(!second.commitIfAbsent(QStringLiteral("Shown"), QStringLiteral("k"), &present));
+    QVERIFY(present);
+    QCOMPARE(ZConfig(path, true).readEntry(QStringLiteral("Shown"), QStringLiteral("k")), QStringLiteral("first"));
 }
 
 void tst_SetupSetManager::readsEveryRewrite()

@@ -350,7 +350,7 @@ void tst_AlarmDaemon::daemonProcessSurvivesKill()
     };
     QProcess first;
     QVERIFY(start(first));
-    // A second daemon for the same device leaves at once.
+    // A second daemon for the same device leaves.
     QProcess second;
     QVERIFY(start(second));
     QVERIFY(second.waitForFinished(20000));
