@@ -80,14 +80,15 @@ record=$work/broken.raw
 parec -d alert_rec.monitor --format=s16le --rate=8000 --channels=1 --latency-msec=50 >"$record" &
 recorder=$!
 notices=$work/notifications.log
-VYN_DEVICE_ROOT=$root VYN_CLOCK=2024-03-11T12:32:05 NOTICES=$notices BIN=$bin timeout 30 dbus-run-session -- bash -c '
+VYN_DEVICE_ROOT=$root VYN_CLOCK=2024-03-11T12:32:05 NOTICES=$notices BIN=$bin timeout 40 dbus-run-session -- bash -c '
     /usr/bin/python3 -m dbusmock --session --template notification_daemon --logfile "$NOTICES" >/dev/null 2>&1 &
     for _ in $(seq 100); do
         dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
             string:org.freedesktop.Notifications 2>/dev/null | grep -q true && break
         sleep 0.1
     done
-    timeout 8 "$BIN/prayer_app" alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-03-11T08:32:00Z
+    # Long enough for a decoder that gives up late on a loaded machine (8 s once was not).
+    timeout 15 "$BIN/prayer_app" alarm b0cb22e0-645e-4242-a454-9c0bf4a99b54 1 2024-03-11T08:32:00Z
     true' >"$work/broken.log" 2>&1
 kill "$recorder" 2>/dev/null
 wait "$recorder" 2>/dev/null
