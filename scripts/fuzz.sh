@@ -42,7 +42,8 @@ for t in $targets; do
     mkdir -p fuzz/corpus-new/$t
     echo "== $t: $seconds s =="
     # Inputs up to the largest settings file the phone reads whole, so that work growing faster
-    # than the input shows as a timeout.
+    # than the input shows as a timeout (60 s: a 2 MB settings file takes 12 s under the
+    # fuzzer's instrumentation, where a quadratic parse would take hours).
     log=fuzz/crashes/$t.log
     # libFuzzer raises its length limit slowly from the corpus's sizes; -len_control=0 lets a
     # mutation reach the whole limit at once. The settings codec also starts from files of the
@@ -52,7 +53,7 @@ for t in $targets; do
         seq 1 80000 | awk '{ printf "[Alarm%d]\nTime=%d\n", $1, $1 }' > fuzz/corpus-new/$t/large-80000-groups
     fi
     if ! build-fuzz/bin/fuzz_$t fuzz/corpus-new/$t fuzz/corpus/$t fuzz/regressions/$t \
-        -max_total_time="$seconds" -max_len="${FUZZ_MAX_LEN:-4194304}" -len_control=0 -timeout=10 -rss_limit_mb=2048 \
+        -max_total_time="$seconds" -max_len="${FUZZ_MAX_LEN:-4194304}" -len_control=0 -timeout=60 -rss_limit_mb=2048 \
         -artifact_prefix=fuzz/crashes/$t- -print_final_stats=1 >"$log" 2>&1; then
         status=1
         grep -E "ERROR|SUMMARY|fuzz check|Test unit written" "$log" | head -20
