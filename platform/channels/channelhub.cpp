@@ -33,29 +33,7 @@ qsizetype entrySize(const ChannelBusReceiver::Entry &entry)
 // Once this much has passed through the queue, the memory a flood took is handed back when
 // the queue runs empty: the allocator would keep it for the process's whole life otherwise.
 const qsizetype trimAfterBytes = 4 * 1024 * 1024;
-} // namespace
 
-namespace {
-// Goes with the application object, before the bus connection does.
-QPointer<ChannelHub> hub;
-}
-
-ChannelHub *ChannelHub::existing()
-{
-    return hub;
-}
-
-ChannelHub *ChannelHub::instance()
-{
-    if (!hub) {
-        hub = new ChannelHub;
-        if (QCoreApplication::instance())
-            hub->setParent(QCoreApplication::instance());
-    }
-    return hub;
-}
-
-namespace {
 const char localPath[] = "/org/freedesktop/DBus/Local";
 const char localInterface[] = "org.freedesktop.DBus.Local";
 const char localDisconnected[] = "Disconnected";
@@ -86,6 +64,26 @@ bool subscribable(const QByteArray &channel)
     return !channel.contains('\'') && !channel.contains('\0');
 }
 } // namespace
+
+namespace {
+// Goes with the application object, before the bus connection does.
+QPointer<ChannelHub> hub;
+}
+
+ChannelHub *ChannelHub::existing()
+{
+    return hub;
+}
+
+ChannelHub *ChannelHub::instance()
+{
+    if (!hub) {
+        hub = new ChannelHub;
+        if (QCoreApplication::instance())
+            hub->setParent(QCoreApplication::instance());
+    }
+    return hub;
+}
 
 // A connection of its own, not the default one: Qt holds back what the default connection
 // receives until the event loop first runs, and then lets messages that arrive meanwhile

@@ -57,7 +57,7 @@ DateLayout::Theme DateLayout::read()
     IdleFontInfo defaults;
     // The shipped skin's values, so a damaged skin file looks as the shipped one.
     defaults.size = my5Font() ? 16 : 14;
-    defaults.leading = my5Font() ? 16 : 14 + 2;
+    defaults.leading = 16;
     defaults.style = 1;
     defaults.color = 0xffffff;
     defaults.align = 2;

@@ -31,10 +31,8 @@ QString StatusTextTheme::fontGroup()
 IdleFontInfo StatusTextTheme::fontDefaults(bool smallFont)
 {
     IdleFontInfo info = HomeScreenTheme::idleStatusFontDefaults();
-    info.size = 16;
-    info.leading = smallFont ? 16 : 18;
-    info.outlineColor = 0;
-    info.outlineSize = 1;
+    if (smallFont)
+        info.leading = info.size;
     return info;
 }
 

@@ -350,11 +350,6 @@ bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
     m_shownAlarms.insert(key);
     SETUP_SET_Manager shown(QStringLiteral("/setup/qd_azaan_alerts.cfg"));
     const QString group = QStringLiteral("Shown");
-    QString previous;
-    if (shown.getSettingInfo(group, key, previous, QString()))
-        return false;
-    // Two copies started for one delivery (the daemon killed between starting one and noting
-    // it) both get here: the file decides, under its lock, which one alerts.
     const qint64 now = ZSystemClock::currentSecsSinceEpoch();
     for (const QString &old : shown.keys(group)) {
         bool ok = false;
@@ -363,6 +358,8 @@ bool Azaan_Prayer_Time::noteShown(const PrayerAlarm &alarm)
             shown.removeSettingInfo(group, old);
     }
     shown.setSettingInfo(group, key, alarm.time.toUTC().toString(Qt::ISODate));
+    // Two copies started for one delivery (the daemon killed between starting one and noting
+    // it) both get here: the file decides, under its lock, which one alerts.
     bool present = false;
     if (!shown.commitIfAbsent(group, key, &present)) {
         if (present)

@@ -78,14 +78,18 @@ int killAt(int offsetMs)
     environment.remove(QStringLiteral("VYN_CLOCK"));
 
     const QString daemonLog = root.filePath(QStringLiteral("daemon.log"));
-    QProcess daemon;
-    if (!startDaemon(daemon, environment, daemonLog)) {
+    // A daemon that never says it started: the root is kept for a look.
+    const auto notStarted = [&](QProcess &process, const char *when) {
         root.setAutoRemove(false);
-        fprintf(stderr, "alarm_kill: %d ms: the daemon did not start; kept %s\n", offsetMs, qPrintable(root.path()));
-        daemon.kill();
-        daemon.waitForFinished(10000);
+        fprintf(stderr, "alarm_kill: %d ms: the daemon did not start%s; kept %s\n", offsetMs, when,
+                qPrintable(root.path()));
+        process.kill();
+        process.waitForFinished(10000);
         return -1;
-    }
+    };
+    QProcess daemon;
+    if (!startDaemon(daemon, environment, daemonLog))
+        return notStarted(daemon, "");
     // Due a little later on the real clock, whole seconds as the registry keeps them.
     const QDateTime due = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 2);
     AM_AlarmServer::addAlarm(prayerApp, due, 1, 8, QByteArray(), secondId);
@@ -99,14 +103,8 @@ int killAt(int offsetMs)
     daemon.waitForFinished(10000);
 
     QProcess again;
-    if (!startDaemon(again, environment, daemonLog)) {
-        root.setAutoRemove(false);
-        fprintf(stderr, "alarm_kill: %d ms: the daemon did not start again after the kill; kept %s\n", offsetMs,
-                qPrintable(root.path()));
-        again.kill();
-        again.waitForFinished(10000);
-        return -1;
-    }
+    if (!startDaemon(again, environment, daemonLog))
+        return notStarted(again, " again after the kill");
     // Until the alert has sounded (a program started under an emulator takes seconds), and a
     // moment more for a second one.
     QDeadlineTimer deadline(60000);

@@ -34,6 +34,7 @@ const char busSignal[] = "message";
 struct ProcessFigures
 {
     long residentKiB = -1;
+    long peakKiB = -1; // since the last resetPeak()
     qulonglong cpuTicks = 0;
 };
 
@@ -46,6 +47,8 @@ ProcessFigures figures(qint64 pid)
         for (const QByteArray &line : status.readAll().split('\n')) {
             if (line.startsWith("VmRSS:"))
                 result.residentKiB = line.mid(6).trimmed().split(' ').value(0).toLong();
+            else if (line.startsWith("VmHWM:"))
+                result.peakKiB = line.mid(6).trimmed().split(' ').value(0).toLong();
         }
     }
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -222,22 +225,12 @@ private:
     QRandomGenerator m_random;
 };
 
-// Peak resident memory since the last reset, in KiB; -1 when unknown.
-long peakKiB(qint64 pid, bool reset)
+// Starts the process's peak resident memory afresh from its present size.
+void resetPeak(qint64 pid)
 {
-    if (reset) {
-        QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
-        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
-            return -1;
-    }
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return -1;
+    QFile clear(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 // Sends the notice and waits for the clock's answer; the time it took, or -1.
@@ -301,7 +294,7 @@ int huge(int megabytes, QProcess &host, const QString &daemonPath, const QProces
     for (const char *channel : { "Test/Nobody", VynChannel::HomeScreenFramework, VynChannel::System }) {
         long before[2];
         for (int i = 0; i < 2; ++i) {
-            peakKiB(pids[i], true);
+            resetPeak(pids[i]);
             before[i] = figures(pids[i]).residentKiB;
         }
         Flooder::raw({ QString::fromLatin1(channel), QStringLiteral("Huge"), payload });
@@ -310,7 +303,7 @@ int huge(int megabytes, QProcess &host, const QString &daemonPath, const QProces
             waitQuiet(pid, 60000);
         long peak[2];
         for (int i = 0; i < 2; ++i)
-            peak[i] = peakKiB(pids[i], false);
+            peak[i] = figures(pids[i]).peakKiB;
         qint64 answer = -1;
         for (int attempt = 0; attempt < 10 && answer < 0; ++attempt)
             answer = probe(answers, 500);
