@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -24,7 +26,14 @@ public:
         // Never through a link: one planted there would make this create or lock a file elsewhere.
         m_fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(),
                       O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (m_fd >= 0 && ::flock(m_fd, LOCK_EX) != 0) {
+        if (m_fd < 0)
+            return;
+        // A child's end (SIGCHLD) may interrupt the wait; under qemu even with SA_RESTART.
+        int rc;
+        do
+            rc = ::flock(m_fd, LOCK_EX);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
             ::close(m_fd);
             m_fd = -1;
         }
@@ -194,7 +203,7 @@ bool SETUP_SET_Manager::commitUnder(const QString *absentGroup, const QString *a
         return false;
     const WriterLock lock(d->hostPath);
     if (!lock.isLocked()) {
-        qCWarning(zlog("platform")) << "cannot lock settings file:" << d->devicePath;
+        qCWarning(zlog("platform")) << "cannot lock settings file:" << d->devicePath << std::strerror(errno);
         return false;
     }
     // Merge onto what other processes committed since this manager was opened.
