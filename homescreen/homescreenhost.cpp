@@ -832,7 +832,7 @@ void HomeScreenHost::paintEvent(QPaintEvent *)
     if (wallpaper.isNull() || wallpaper.hasAlphaChannel() || !wallpaper.rect().contains(rect()))
         painter.fillRect(rect(), ZGlobal::backgroundColor());
     if (!wallpaper.isNull())
-        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, wallpaper.rect());
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, QRect(QPoint(0, 0), wallpaper.deviceIndependentSize().toSize()));
 }
 
 void HomeScreenHost::keyPressEvent(QKeyEvent *event)

@@ -3,14 +3,14 @@
 set -euo pipefail
 packages=(
     build-essential cmake ninja-build git pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     python3-dbusmock
     pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
     fonts-dejavu-core tzdata xvfb xauth xdotool libicu-dev
-    cage qt6-wayland xwayland
+    cage qt6-wayland xwayland sway grim
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "vynfolder.h"
 #include "zconfig.h"
 #include "zglobal.h"
+#include "zscreen.h"
 #include "zlog.h"
 
 #include <QDataStream>
@@ -174,12 +175,16 @@ bool usable(const QString &devicePath)
 
 void QWallpaper::draw(QPainter &painter, const QPoint &at, const QPixmap &wallpaper, const QRect &part)
 {
-    // Small enough bands (9600 pixels at the screen's width) are copied at once.
+    // Small enough bands (9600 pixels at the screen's width) are copied at once. The part is in
+    // logical pixels; the wallpaper may hold more of its own per logical pixel (a phone's panel).
     const int band = 30;
-    const QRect source = part & wallpaper.rect();
+    const double ratio = wallpaper.devicePixelRatio();
+    const QRect source = part & QRect(QPoint(0, 0), wallpaper.deviceIndependentSize().toSize());
     for (int y = source.top(); y <= source.bottom(); y += band) {
         const QRect piece(source.left(), y, source.width(), qMin(band, source.bottom() + 1 - y));
-        painter.drawPixmap(at + (piece.topLeft() - part.topLeft()), wallpaper, piece);
+        const QRectF target(at + (piece.topLeft() - part.topLeft()), QSizeF(piece.size()));
+        painter.drawPixmap(target, wallpaper,
+                           QRectF(QPointF(piece.topLeft()) * ratio, QSizeF(piece.size()) * ratio));
     }
 }
 
@@ -204,7 +209,9 @@ QPixmap QWallpaper::wallpaper()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QPixmap();
 
-    const QSize screen = ZGlobal::getScreenR().size();
+    // Fitted at the screen's own pixels: on a phone's panel the picture stays sharp.
+    const double ratio = ZScreen::devicePixelRatio();
+    const QSize screen = (QSizeF(ZGlobal::getScreenR().size()) * ratio).toSize();
     const QString configured = configuredPath();
     QStringList candidates;
     if (!configured.isEmpty())
@@ -221,7 +228,7 @@ QPixmap QWallpaper::wallpaper()
             continue;
         // Plugins ask on every paint: decode again only when the file or the screen changed.
         if (entry.hostPath == hostPath && entry.modified == info.lastModified() && entry.fileSize == info.size()
-            && entry.screen == screen && !entry.pixmap.isNull())
+            && entry.screen == screen && !entry.pixmap.isNull() && entry.pixmap.devicePixelRatio() == ratio)
             return entry.pixmap;
         QImage fitted = readFitCache(hostPath, info, screen);
         if (fitted.isNull()) {
@@ -238,8 +245,11 @@ QPixmap QWallpaper::wallpaper()
         entry.fileSize = info.size();
         entry.screen = screen;
         entry.pixmap = QPixmap::fromImage(std::move(fitted));
+        entry.pixmap.setDevicePixelRatio(ratio);
         return entry.pixmap;
     }
     entry = Cache();
-    return plainWallpaper(screen);
+    QPixmap plain = plainWallpaper(screen);
+    plain.setDevicePixelRatio(ratio);
+    return plain;
 }

@@ -18,6 +18,7 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
@@ -25,6 +26,10 @@
 #include <csignal>
 #include <cstdio>
 #include <vector>
+
+#include <QtGui/private/qhighdpiscaling_p.h>
+
+#include <cmath>
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -104,12 +109,35 @@ int &prepareProcess(int &argc)
     return argc;
 }
 
+// A phone's panel: the design drawn at the panel's scale, before any window exists. Qt offers
+// the factor only through QT_SCALE_FACTOR, read before the screen is known; a factor chosen by
+// the user there is kept.
+void fitPanel()
+{
+    if (!ZScreen::panelRequested())
+        return;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize pixels = screen->geometry().size();
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const double scale = ZScreen::panelScale(pixels);
+        QHighDpiScaling::setGlobalFactor(scale);
+        // Rounded up: a window a fraction of a pixel short would leave a line of the panel bare.
+        ZScreen::setPanelSize(QSize(int(std::ceil(pixels.width() / scale - 0.01)),
+                                    int(std::ceil(pixels.height() / scale - 0.01))));
+    } else {
+        ZScreen::setPanelSize(screen->geometry().size());
+    }
+}
+
 } // namespace
 
 ZApplication::ZApplication(int &argc, char **argv, int type)
     : QApplication(prepareProcess(argc), argv)
     , m_type(type)
 {
+    fitPanel();
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(15);
     setFont(font);
@@ -210,8 +238,11 @@ void ZApplication::applyLanguage()
 void ZApplication::setMainWidget(QWidget *widget)
 {
     m_mainWidget = widget;
-    if (widget && widget->isWindow())
+    if (widget && widget->isWindow()) {
         widget->setFixedSize(ZScreen::size());
+        if (ZScreen::isPanel())
+            widget->setWindowState(widget->windowState() | Qt::WindowFullScreen);
+    }
 }
 
 QWidget *ZApplication::mainWidget() const

@@ -5,7 +5,7 @@
 
 int ZGlobal::screenWidth()
 {
-    return ScreenWidth;
+    return ZScreen::width();
 }
 
 int ZGlobal::screenHeight()

@@ -46,6 +46,9 @@ ZKbMainWidget::ZKbMainWidget(QWidget *parent, const char *name, Qt::WindowFlags 
     if (name)
         setObjectName(QString::fromLatin1(name));
     setFixedSize(ZScreen::size());
+    // On a phone's panel every screen is the whole panel, above the ones before it.
+    if (ZScreen::isPanel())
+        setWindowState(windowState() | Qt::WindowFullScreen);
 
     m_titleBar->setObjectName(QStringLiteral("titleBar"));
     m_titleBar->setStyleSheet(QLatin1String(titleStyle));

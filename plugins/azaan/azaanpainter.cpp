@@ -76,7 +76,7 @@ void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowMo
     }
     // A half-tone band: the wallpaper shows through the highlight.
     if (shown[selected])
-        painter.fillRect(QRect(0, y, ZGlobal::ScreenWidth, pitch), QBrush(lineColor, Qt::Dense4Pattern));
+        painter.fillRect(QRect(0, y, width, pitch), QBrush(lineColor, Qt::Dense4Pattern));
 
     painter.setPen(lineColor);
     painter.drawLine(0, height - 1, width, height - 1);

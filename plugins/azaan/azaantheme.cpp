@@ -39,5 +39,5 @@ QRect AzaanTheme::panelGeometry(const Theme &theme, int headerHeight)
     // As tall as the rows it can show, so that no row starts above the panel.
     const int left = theme.layout.paddingLeft;
     return QRect(left, headerHeight + theme.layout.spacingV1 + panelOffsetBelowHeader,
-                 ZGlobal::ScreenWidth - 1 - left, rowCount * theme.rowPitch());
+                 ZGlobal::screenWidth() - 1 - left, rowCount * theme.rowPitch());
 }

@@ -7,6 +7,7 @@
 #include <qwallpaper.h>
 #include <vynchannels.h>
 #include <zglobal.h>
+#include <zscreen.h>
 
 #include <QPainter>
 
@@ -50,8 +51,8 @@ void ClockWidget::compose()
     // The text follows the clock even while there is nothing to draw it on (hidden, no size).
     marquee.setText(ClockLayout::currentText());
     // The buffer is the widget's size and shows the wallpaper where the widget is now.
-    if (buffer.size() != size())
-        buffer = size().isEmpty() ? QPixmap() : QPixmap(size());
+    if (buffer.deviceIndependentSize().toSize() != size() || buffer.devicePixelRatio() != ZScreen::devicePixelRatio())
+        buffer = ZScreen::buffer(size());
     drawnAt = mapTo(window(), QPoint(0, 0));
     if (buffer.isNull())
         return;
@@ -61,7 +62,7 @@ void ClockWidget::compose()
     if (wallpaper.isNull())
         painter.fillRect(buffer.rect(), ZGlobal::backgroundColor());
     else
-        painter.drawPixmap(QPoint(0, 0), wallpaper, QRect(drawnAt, buffer.size()));
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, QRect(drawnAt, size()));
     painter.end();
     drawDigitalClock();
 }
@@ -139,10 +140,10 @@ void ClockWidget::paintEvent(QPaintEvent *)
 {
     // The host moved or resized the container since the last redraw: the old picture would
     // show the wrong wallpaper, or be cut.
-    if (buffer.size() != size() || drawnAt != mapTo(window(), QPoint(0, 0)))
+    if (buffer.deviceIndependentSize().toSize() != size() || drawnAt != mapTo(window(), QPoint(0, 0)))
         compose();
     if (buffer.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(QPoint(0, 0), buffer, QRect(QPoint(0, 0), size()));
+    painter.drawPixmap(QPoint(0, 0), buffer);
 }

@@ -10,6 +10,7 @@
 #include <zglobal.h>
 #include <zlog.h>
 #include <zresource.h>
+#include <zscreen.h>
 #include <zsystemclock.h>
 
 #include <QEvent>
@@ -88,7 +89,7 @@ void HSPluginDate::activate()
     widget->setAttribute(Qt::WA_OpaquePaintEvent);
     widget->setAttribute(Qt::WA_NoSystemBackground);
     widget->installEventFilter(this);
-    buffer = widget->size().isEmpty() ? QPixmap() : QPixmap(widget->size());
+    buffer = ZScreen::buffer(widget->size());
     draw();
 
     if (!formatChannel) {
@@ -156,7 +157,7 @@ void HSPluginDate::place(const QRect &rect)
     if (!widget)
         return;
     widget->setGeometry(rect);
-    buffer = rect.size().isEmpty() ? QPixmap() : QPixmap(rect.size());
+    buffer = ZScreen::buffer(rect.size());
     marquee.setGeometry(QRect(QPoint(0, 0), rect.size()));
 }
 
@@ -203,7 +204,7 @@ bool HSPluginDate::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     if (!buffer.isNull()) {
         QPainter painter(widget);
-        painter.drawPixmap(QPoint(0, 0), buffer, QRect(QPoint(0, 0), widget->size()));
+        painter.drawPixmap(QPoint(0, 0), buffer);
     }
     return true;
 }
@@ -241,7 +242,7 @@ void HSPluginDate::draw()
         painter.fillRect(buffer.rect(), ZGlobal::backgroundColor());
     } else {
         const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
-        painter.drawPixmap(QPoint(0, 0), wallpaper, QRect(origin, buffer.size()));
+        QWallpaper::draw(painter, QPoint(0, 0), wallpaper, QRect(origin, buffer.deviceIndependentSize().toSize()));
     }
     marquee.setText(text);
     painter.setPen(QPen(QColor(QRgb(theme.fontInfo.color)), 0, Qt::SolidLine));

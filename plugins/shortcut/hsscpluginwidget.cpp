@@ -9,6 +9,7 @@
 #include <zglobal.h>
 #include <zheadless.h>
 #include <zlog.h>
+#include <zscreen.h>
 
 #include <QEvent>
 #include <QPainter>
@@ -153,7 +154,7 @@ void HSSCQuadStylePluginWidget::slotRePaint()
         return;
     }
     loadIcons();
-    buffer = QPixmap(size().isEmpty() ? QSize(1, 1) : size());
+    buffer = ZScreen::buffer(size().isEmpty() ? QSize(1, 1) : size());
     buffer.fill(Qt::transparent);
     if (setup->hasLayout()) {
         QPainter painter(&buffer);

@@ -1,6 +1,7 @@
 #include "shortcuticon.h"
 
 #include <res_icon_reader.h>
+#include <zscreen.h>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,11 +13,26 @@ QPixmap read(const QString &icon)
     return icon.trimmed().isEmpty() ? QPixmap() : RES_ICON_Reader::getIcon(icon);
 }
 
+// At the screen's pixels: an icon for a 2.25 panel is scaled once, from the file, not again
+// from a small copy when drawn.
 QPixmap scaled(const QPixmap &image, int size)
 {
-    if (image.isNull() || image.size() == QSize(size, size))
+    const double ratio = ZScreen::devicePixelRatio();
+    const int pixels = qRound(size * ratio);
+    if (image.isNull() || (image.size() == QSize(pixels, pixels) && image.devicePixelRatio() == ratio))
         return image;
-    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap result = image.size() == QSize(pixels, pixels)
+            ? image
+            : image.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.setDevicePixelRatio(ratio);
+    return result;
+}
+
+QPixmap tile(int size)
+{
+    QPixmap pixmap = ZScreen::buffer(QSize(size, size));
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
 
 } // namespace
@@ -60,18 +76,16 @@ void paintLetterTile(QPainter &painter, const QString &name, int size, const QCo
 
 QPixmap ShortcutIcon::placeholder(const QString &name, int size)
 {
-    QPixmap tile(size, size);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
+    QPixmap result = tile(size);
+    QPainter painter(&result);
     paintLetterTile(painter, name, size, QColor(0x55, 0x5e, 0x68, 220), QColor(), Qt::white);
-    return tile;
+    return result;
 }
 
 QPixmap ShortcutIcon::missing(const QString &name, int size)
 {
-    QPixmap tile(size, size);
-    tile.fill(Qt::transparent);
-    QPainter painter(&tile);
+    QPixmap result = tile(size);
+    QPainter painter(&result);
     paintLetterTile(painter, name, size, QColor(0x30, 0x30, 0x30, 200), QColor(0xc0, 0xc0, 0xc0),
                     QColor(0xb0, 0xb0, 0xb0));
     QFont font = painter.font();
@@ -85,5 +99,5 @@ QPixmap ShortcutIcon::missing(const QString &name, int size)
     painter.setFont(font);
     painter.setPen(Qt::white);
     painter.drawText(corner, Qt::AlignCenter, QStringLiteral("?"));
-    return tile;
+    return result;
 }
