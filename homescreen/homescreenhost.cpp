@@ -17,9 +17,11 @@
 #include <zresource.h>
 #include <zretranslate.h>
 #include <zsoftkey.h>
+#include <ztouch.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QDataStream>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -99,7 +102,7 @@ HomeScreenHost::HomeScreenHost(const Options &options, QWidget *parent)
     // Dims the plugins under a layer that holds the focus, so its own drawing reads clearly.
     m_veil = new QWidget(this);
     m_veil->setObjectName(QStringLiteral("veil"));
-    m_veil->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A tap on the veil is the host's: it hides the layer, it opens nothing under the veil.
     m_veil->setAutoFillBackground(true);
     QPalette veil = m_veil->palette();
     veil.setColor(QPalette::Window, QColor(0, 0, 0, 150));
@@ -111,6 +114,12 @@ HomeScreenHost::HomeScreenHost(const Options &options, QWidget *parent)
     m_softKeys->setClickedSlot(ZSoftKey::Right, this, SLOT(slotContacts()));
 
     connect(m_frameworkChannel, &QCopChannel::received, this, &HomeScreenHost::frameworkMessage);
+    // Every press in this window, whichever plugin's widget it lands on, may become a long press.
+    m_longPress = new QTimer(this);
+    m_longPress->setSingleShot(true);
+    m_longPress->setInterval(ZTouch::longPressMs);
+    connect(m_longPress, &QTimer::timeout, this, &HomeScreenHost::showShortcutLayer);
+    qApp->installEventFilter(this);
     // A new theme changes the plugins' fonts and spacing: every shown plugin is placed afresh.
     auto *systemChannel = new QCopChannel(VynChannel::System, this);
     connect(systemChannel, &QCopChannel::received, this, [this](const QCString &message) {
@@ -484,6 +493,11 @@ QRect HomeScreenHost::freeBand(const HostedPlugin *entry) const
         if (other.get() != entry && !other->freeArea && isShown(other.get()))
             top = std::max(top, other->container()->geometry().bottom() + 1);
     }
+    // On a tall screen the free-area plugin (the shortcuts) sits within a thumb's reach, just
+    // over the soft keys, rather than in the middle of the room left.
+    const int thumbBand = 180;
+    if (area.bottom() + 1 - top > 2 * thumbBand)
+        top = area.bottom() + 1 - thumbBand;
     return QRect(QPoint(area.left(), top), area.bottomRight());
 }
 
@@ -577,6 +591,69 @@ void HomeScreenHost::cycleFocus()
     const auto at = std::find(shown.begin(), shown.end(), focus);
     const auto next = (at == shown.end() || at + 1 == shown.end()) ? shown.begin() : at + 1;
     moveFocus(focus, *next);
+}
+
+bool HomeScreenHost::showShortcutLayer()
+{
+    const std::vector<HostedPlugin *> order = focusOrder();
+    const auto layer = std::find_if(order.begin(), order.end(), [](const HostedPlugin *entry) { return entry->freeArea; });
+    if (layer == order.end())
+        return false;
+    HostedPlugin *focus = focusEntry();
+    if (focus == *layer) {
+        (*layer)->plugin->focusCenter();
+        return true;
+    }
+    if (focus)
+        moveFocus(focus, *layer);
+    return true;
+}
+
+bool HomeScreenHost::hideShortcutLayer()
+{
+    HostedPlugin *focus = focusEntry();
+    const std::vector<HostedPlugin *> order = focusOrder();
+    if (!focus || !focus->freeArea || order.empty() || order.front() == focus)
+        return false;
+    moveFocus(focus, order.front());
+    return true;
+}
+
+bool HomeScreenHost::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != window())
+        return QWidget::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !m_softKeys->isAncestorOf(widget)
+        && widget != m_softKeys) {
+        m_pressedAt = at;
+        m_longPress->start();
+    } else if (type == QEvent::MouseMove && m_longPress->isActive()
+               && (at - m_pressedAt).manhattanLength() > ZTouch::tapSlop) {
+        m_longPress->stop();
+    } else if (type == QEvent::MouseButtonRelease) {
+        m_longPress->stop();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HomeScreenHost::mousePressEvent(QMouseEvent *event)
+{
+    // A press no plugin took: on the wallpaper, or on the veil around the shortcut layer.
+    m_pressedMs = ZTouch::now();
+    event->accept();
+}
+
+void HomeScreenHost::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (ZTouch::isTap(mapFromGlobal(m_pressedAt), std::exchange(m_pressedMs, -1), event->position().toPoint()))
+        hideShortcutLayer();
+    event->accept();
 }
 
 void HomeScreenHost::moveFocus(HostedPlugin *from, HostedPlugin *to)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QTimer;
 class AppMenu;
 class HSPlugin;
 class HSPluginHost;
@@ -61,6 +62,10 @@ public:
     int handleKey(int key, int phase = 0);
     // Moves the focus to the next plugin that takes keys, wrapping (the clear key).
     void cycleFocus();
+    // The shortcut layer (the free-area plugin, over the others where they meet) takes the
+    // focus and shows: a long press anywhere on the home screen. A tap beside it hides it.
+    bool showShortcutLayer();
+    bool hideShortcutLayer();
 
     // The soft keys: "Menu" opens the application menu, "Contacts" starts the contacts.
     AppMenu *appMenu() const;
@@ -85,6 +90,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 public slots:
     void slotMenu();
@@ -130,6 +138,10 @@ private:
     HostedPlugin *m_focus = nullptr;
     bool m_started = false;
     bool m_suspended = false;
+    // A finger held down on the home screen: its long press shows the shortcut layer.
+    QTimer *m_longPress = nullptr;
+    QPoint m_pressedAt;
+    qint64 m_pressedMs = -1;
 };
 
 #endif

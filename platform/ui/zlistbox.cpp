@@ -1,8 +1,12 @@
 #include "zlistbox.h"
 #include "zheadless.h"
+#include "zscreen.h"
+#include "ztouch.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollEvent>
+#include <QScrollPrepareEvent>
 #include <QWheelEvent>
 
 namespace {
@@ -117,6 +121,7 @@ ZListBox::ZListBox(const QString &format, QWidget *parent, int skinWidgetClass, 
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0xf4, 0xf6, 0xf8));
     setPalette(colours);
+    ZTouch::enableFlick(this);
 }
 
 ZListBox::~ZListBox()
@@ -157,7 +162,7 @@ void ZListBox::clear()
     m_items.clear();
     m_clearing = false;
     m_current = -1;
-    m_top = 0;
+    m_scroll = 0;
     updateDumpText();
     update();
 }
@@ -264,22 +269,47 @@ bool ZListBox::hasSecondLine() const
 int ZListBox::rowHeight() const
 {
     const int line = fontMetrics().height();
-    return hasSecondLine() ? 2 * line + 12 : qMax(line + 14, iconSize + 8);
+    const int natural = hasSecondLine() ? 2 * line + 12 : qMax(line + 14, iconSize + 8);
+    return qMax(natural, ZTouch::targetHeight());
 }
 
 int ZListBox::topRow() const
 {
-    return m_top;
+    return m_scroll / rowHeight();
+}
+
+int ZListBox::scrollOffset() const
+{
+    return m_scroll;
+}
+
+int ZListBox::maximumScroll() const
+{
+    return qMax(0, count() * rowHeight() - height());
+}
+
+void ZListBox::scrollTo(int offset)
+{
+    const int bounded = qBound(0, offset, maximumScroll());
+    if (bounded == m_scroll)
+        return;
+    m_scroll = bounded;
+    updateDumpText();
+    update();
 }
 
 void ZListBox::ensureCurrentVisible()
 {
-    const int rows = qMax(1, height() / rowHeight());
-    if (m_current < m_top)
-        m_top = m_current;
-    else if (m_current >= m_top + rows)
-        m_top = m_current - rows + 1;
-    m_top = qBound(0, m_top, qMax(0, count() - rows));
+    // Whole rows, as the keys always had them: the current row at the top or the bottom.
+    const int h = rowHeight();
+    const int rows = qMax(1, height() / h);
+    int top = m_scroll / h;
+    if (m_current * h < m_scroll)
+        top = m_current;
+    else if (m_current >= top + rows || (m_current + 1) * h > m_scroll + height())
+        top = m_current - rows + 1;
+    top = qBound(0, top, qMax(0, count() - rows));
+    m_scroll = top * h;
 }
 
 void ZListBox::selectCurrent()
@@ -325,9 +355,42 @@ void ZListBox::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
+bool ZListBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ScrollPrepare: {
+        auto *prepare = static_cast<QScrollPrepareEvent *>(event);
+        prepare->setViewportSize(size());
+        prepare->setContentPosRange(QRectF(0, 0, 0, maximumScroll()));
+        prepare->setContentPos(QPointF(0, m_scroll));
+        prepare->accept();
+        return true;
+    }
+    case QEvent::Scroll:
+        scrollTo(qRound(static_cast<QScrollEvent *>(event)->contentPos().y()));
+        // A flick is no tap: the finger's release must not open a row.
+        m_pressedMs = -1;
+        return true;
+    default:
+        return QWidget::event(event);
+    }
+}
+
 void ZListBox::mousePressEvent(QMouseEvent *event)
 {
-    const int row = m_top + event->position().toPoint().y() / rowHeight();
+    m_pressedAt = event->position().toPoint();
+    m_pressedMs = ZTouch::now();
+}
+
+void ZListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    // A row opens on the release of a tap, so that a finger that scrolls opens nothing.
+    const QPoint at = event->position().toPoint();
+    const bool tap = ZTouch::isTap(m_pressedAt, m_pressedMs, at);
+    m_pressedMs = -1;
+    if (!tap)
+        return;
+    const int row = (m_scroll + at.y()) / rowHeight();
     if (row < 0 || row >= count())
         return;
     setCurrentItem(row);
@@ -336,10 +399,9 @@ void ZListBox::mousePressEvent(QMouseEvent *event)
 
 void ZListBox::wheelEvent(QWheelEvent *event)
 {
-    const int rows = qMax(1, height() / rowHeight());
-    m_top = qBound(0, m_top - event->angleDelta().y() / 40, qMax(0, count() - rows));
-    updateDumpText();
-    update();
+    const int h = rowHeight();
+    // Whole rows, three to a notch.
+    scrollTo((m_scroll / h - event->angleDelta().y() / 40) * h);
 }
 
 void ZListBox::resizeEvent(QResizeEvent *event)
@@ -361,9 +423,9 @@ void ZListBox::paintEvent(QPaintEvent *)
     QFont small = font();
     small.setPixelSize(qMax(10, font().pixelSize() - 2));
 
-    for (int i = m_top; i < count() && (i - m_top) * h < height(); ++i) {
+    for (int i = m_scroll / h; i < count() && i * h - m_scroll < height(); ++i) {
         const ZListBoxItem *row = m_items[size_t(i)].get();
-        const QRect band(0, (i - m_top) * h, width(), h);
+        const QRect band(0, i * h - m_scroll, width(), h);
         const bool current = i == m_current;
         if (current)
             painter.fillRect(band, QColor(0x2f, 0x8f, 0xc8));
@@ -455,7 +517,8 @@ void ZListBox::updateDumpText()
     // checked one, "[x]" a disabled one.
     QStringList lines;
     const int rows = height() > 0 ? qMax(1, height() / rowHeight()) : 12;
-    for (int i = m_top; i < count() && i < m_top + rows; ++i) {
+    const int top = m_scroll / rowHeight();
+    for (int i = top; i < count() && i < top + rows; ++i) {
         const ZListBoxItem *row = m_items[size_t(i)].get();
         QString text = i == m_current ? QStringLiteral("> ") : QStringLiteral("  ");
         if (row->m_checked)

@@ -63,7 +63,8 @@ public:
 
 // A list of rows, one of them current. Row formats: "%M" (texts only), "%I%M" (pixmap 0 before
 // the texts), "%R%M" (a radio mark before the texts). Up and Down move the current row, Return
-// (or Select) emits selected(int) for an enabled row, as does a tap. The list owns its rows.
+// (or Select) emits selected(int) for an enabled row, as does a tap. A vertical flick scrolls
+// the rows with inertia (a touch panel's), without choosing one. The list owns its rows.
 class ZListBox : public QWidget
 {
     Q_OBJECT
@@ -96,7 +97,9 @@ public:
     // Keeps the current row in view.
     void ensureCurrentVisible();
     int rowHeight() const;
+    // The first row in view, and how far the rows are scrolled, in pixels.
     int topRow() const;
+    int scrollOffset() const;
 
     // The list emits selected for its current row, as Return would.
     void selectCurrent();
@@ -117,7 +120,9 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -126,12 +131,17 @@ private:
     void forget(ZListBoxItem *item);
     void updateDumpText();
     bool hasSecondLine() const;
+    int maximumScroll() const;
+    void scrollTo(int offset);
 
     QString m_format;
     int m_skinWidgetClass;
     std::vector<std::unique_ptr<ZListBoxItem>> m_items;
     int m_current = -1;
-    int m_top = 0;
+    // Pixels: whole rows when keys move it, any offset when a finger does.
+    int m_scroll = 0;
+    QPoint m_pressedAt;
+    qint64 m_pressedMs = -1;
     bool m_clearing = false;
 };
 

@@ -1,4 +1,5 @@
 #include "zscrollpanel.h"
+#include "ztouch.h"
 
 #include <QScrollBar>
 
@@ -17,6 +18,7 @@ ZScrollPanel::ZScrollPanel(QWidget *parent, const char *name, int skinWidgetClas
     m_canvas->setAutoFillBackground(false);
     setWidget(m_canvas);
     verticalScrollBar()->setSingleStep(20);
+    ZTouch::enableFlick(QScrollArea::viewport());
     // A slim bar, as on the handset: the content keeps nearly all of the 320 pixels.
     verticalScrollBar()->setStyleSheet(QStringLiteral(
             "QScrollBar:vertical { width: 6px; background: transparent; margin: 2px 0px; }"

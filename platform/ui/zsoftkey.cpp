@@ -1,12 +1,16 @@
 #include "zsoftkey.h"
 #include "zheadless.h"
 #include "zscreen.h"
+#include "ztouch.h"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
+
+#include <utility>
 
 namespace {
 
@@ -139,6 +143,24 @@ bool ZSoftKey::click(int key)
     else
         emit rightClicked();
     return true;
+}
+
+void ZSoftKey::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const int key = at.x() < width() / 2 ? Left : Right;
+    m_pressedKey = m_buttons[key]->isVisible() ? key : -1;
+    m_pressedAt = at;
+    m_pressedMs = ZTouch::now();
+}
+
+void ZSoftKey::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const int key = std::exchange(m_pressedKey, -1);
+    const bool tap = ZTouch::isTap(m_pressedAt, std::exchange(m_pressedMs, -1), at);
+    if (key >= 0 && tap && (at.x() < width() / 2 ? Left : Right) == key)
+        click(key);
 }
 
 QSize ZSoftKey::sizeHint() const

@@ -44,6 +44,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // A finger that misses a label's few pixels still presses the key of its half of the bar.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void updateDumpText();
@@ -51,6 +54,9 @@ private:
     QString m_style;
     QPushButton *m_buttons[2];
     QMetaObject::Connection m_connections[2];
+    int m_pressedKey = -1;
+    QPoint m_pressedAt;
+    qint64 m_pressedMs = -1;
 };
 
 #endif

@@ -49,6 +49,21 @@ void AzaanPainter::showRows(const QWidget *container, const AzaanRowModel &model
         rows[row].setVisible(shown[row]);
 }
 
+int AzaanPainter::rowAt(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme, int y)
+{
+    bool shown[AzaanRowModel::RowCount];
+    shownRows(container, model, theme, shown);
+    int bottom = container->height();
+    for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
+        if (!shown[row])
+            continue;
+        if (y < bottom && y >= bottom - theme.rowPitch())
+            return row;
+        bottom -= theme.rowPitch();
+    }
+    return -1;
+}
+
 void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
                          const AzaanTheme::Theme &theme)
 {

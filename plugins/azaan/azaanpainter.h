@@ -24,6 +24,9 @@ void layoutRows(QWidget *container, const AzaanRowModel &model, ZMarqueeText *ro
 void showRows(const QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
               const AzaanTheme::Theme &theme);
 
+// The row drawn at a height of the container, or -1 where none is.
+int rowAt(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme, int y);
+
 // Paints the whole container: the wallpaper under it, the half-tone band of the highlighted
 // row, the rows and their separator lines.
 void paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,

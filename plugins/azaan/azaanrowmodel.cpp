@@ -41,6 +41,14 @@ void AzaanRowModel::moveSelection(int step)
     }
 }
 
+bool AzaanRowModel::select(int row)
+{
+    if (row < 0 || row >= RowCount || !m_visible[row])
+        return false;
+    m_selectedRow = row;
+    return true;
+}
+
 QString AzaanRowModel::prayerName(int prayer)
 {
     switch (prayer) {

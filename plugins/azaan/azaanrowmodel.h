@@ -32,6 +32,8 @@ public:
     void resetSelection() { m_selectedRow = PrayerRow; }
     // Up (-1) or down (+1), wrapping, to the next shown row; five steps at most.
     void moveSelection(int step);
+    // Highlights a shown row (a tap on it); false for a hidden or unknown one.
+    bool select(int row);
 
     QString text(int row) const { return m_texts[row]; }
     void setText(int row, const QString &text) { m_texts[row] = text; }

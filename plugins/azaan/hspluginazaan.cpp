@@ -17,14 +17,17 @@
 #include <zlog.h>
 #include <zresource.h>
 #include <zsystemclock.h>
+#include <ztouch.h>
 
 #include <QDateTime>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -188,15 +191,9 @@ int HSPluginAzaan::keyEvent(int &phase, int key)
     if (phase != 0 && phase != 2)
         return 1;
     switch (key) {
-    case HSKeySelect: {
-        const RowTarget &target = rowTargets[model.selectedRow()];
-        const int result = AM_LauncherClient::launchAppObject(QString::fromLatin1(target.appId),
-                                                              QString::fromLatin1(target.arguments),
-                                                              target.initiator, true, true);
-        if (result != 0)
-            qCWarning(azaanLog()) << "azaan: launching row" << model.selectedRow() << "failed:" << result;
+    case HSKeySelect:
+        launchSelectedRow();
         return 0;
-    }
     case HSKeyUp:
     case HSKeyDown:
         model.moveSelection(key == HSKeyUp ? -1 : 1);
@@ -209,6 +206,40 @@ int HSPluginAzaan::keyEvent(int &phase, int key)
     default:
         return 1;
     }
+}
+
+void HSPluginAzaan::launchSelectedRow()
+{
+    const RowTarget &target = rowTargets[model.selectedRow()];
+    const int result = AM_LauncherClient::launchAppObject(QString::fromLatin1(target.appId),
+                                                          QString::fromLatin1(target.arguments), target.initiator,
+                                                          true, true);
+    if (result != 0)
+        qCWarning(azaanLog()) << "azaan: launching row" << model.selectedRow() << "failed:" << result;
+}
+
+bool HSPluginAzaan::touchEvent(QEvent *event)
+{
+    // A tap on a row highlights it and opens it, as the select key would; a long press is the
+    // host's (the shortcut layer), so it opens nothing here.
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const QPoint at = mouse->position().toPoint();
+    if (event->type() == QEvent::MouseButtonPress) {
+        pressedAt = at;
+        pressedMs = ZTouch::now();
+        // Not taken: the host hears the press too, for a long press.
+        return false;
+    }
+    const bool tap = ZTouch::isTap(pressedAt, std::exchange(pressedMs, -1), at);
+    const int row = tap ? AzaanPainter::rowAt(container(), model, theme, at.y()) : -1;
+    if (row < 0 || !model.select(row))
+        return false;
+    showRows();
+    updateContainer();
+    launchSelectedRow();
+    return true;
 }
 
 QRect HSPluginAzaan::geometry(const QRect &)
@@ -259,6 +290,9 @@ bool HSPluginAzaan::eventFilter(QObject *watched, QEvent *event)
             fullRefresh();
         });
     }
+    if (widget && watched == widget
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease))
+        return touchEvent(event);
     // The host may give the panel less room than it asked for.
     if (widget && watched == widget && event->type() == QEvent::Resize)
         layoutRows();

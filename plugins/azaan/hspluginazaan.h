@@ -66,6 +66,8 @@ private:
     void updateContainer();
     void fullRefresh();
     void cleanUpAlarms();
+    void launchSelectedRow();
+    bool touchEvent(QEvent *event);
     QWidget *container() const;
 
     HSPluginHost *site;
@@ -86,6 +88,9 @@ private:
     AzaanRowModel model;
     // The local day of the last minute tick: the first tick of a new day refreshes every row.
     QDate tickDate;
+    // A finger on the panel: where and when it came down.
+    QPoint pressedAt;
+    qint64 pressedMs = -1;
 };
 
 #endif

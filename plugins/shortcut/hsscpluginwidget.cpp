@@ -10,12 +10,15 @@
 #include <zheadless.h>
 #include <zlog.h>
 #include <zscreen.h>
+#include <ztouch.h>
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -99,6 +102,27 @@ bool HSSCPluginWidget::eventFilter(QObject *watched, QEvent *event)
         slotRePaint();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HSSCPluginWidget::mousePressEvent(QMouseEvent *event)
+{
+    // Icons that are not shown cannot be hit; the press goes on to the home screen.
+    if (!iconsVisible() || positionAt(event->position().toPoint()) < 0) {
+        event->ignore();
+        return;
+    }
+    m_pressedAt = event->position().toPoint();
+    m_pressedMs = ZTouch::now();
+}
+
+void HSSCPluginWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (!ZTouch::isTap(m_pressedAt, std::exchange(m_pressedMs, -1), at))
+        return;
+    const int position = positionAt(at);
+    if (position >= 0 && position == positionAt(m_pressedAt))
+        open(position);
 }
 
 void HSSCPluginWidget::slotLauncherMessage(const QCString &message, const QByteArray &)
@@ -195,6 +219,31 @@ void HSSCQuadStylePluginWidget::updateDumpText()
         }
     }
     ZHeadless::setDumpText(this, lines);
+}
+
+int HSSCQuadStylePluginWidget::positionAt(const QPoint &point) const
+{
+    if (!m_loaded || !setup->hasLayout())
+        return -1;
+    const auto &positions = setup->positions();
+    const int least = qMax(ZTouch::targetHeight(), ShortcutLayout::HighlightSize);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        // The icon's square, grown to a finger's size where it is smaller, within the cross.
+        QRect target = positions[i].highlighted;
+        const int grow = qMax(0, least - target.height() + 1) / 2;
+        target.adjust(-grow, -grow, grow, grow);
+        if (target.contains(point) && !normalImages[i].isNull())
+            return int(i);
+    }
+    return -1;
+}
+
+void HSSCQuadStylePluginWidget::open(int position)
+{
+    int phase = 0;
+    const int keys[] = { HSKeyLeft, HSKeyRight, HSKeyUp, HSKeyDown };
+    if (position >= 0 && position < 4)
+        keyEvent(phase, keys[position]);
 }
 
 int HSSCQuadStylePluginWidget::keyEvent(int &phase, int key)

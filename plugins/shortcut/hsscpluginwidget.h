@@ -42,7 +42,13 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     virtual bool iconsLoaded() const = 0;
+    // The position whose icon a finger hits there, or -1.
+    virtual int positionAt(const QPoint &point) const = 0;
+    // Highlights a position and starts its application, as its key does.
+    virtual void open(int position) = 0;
 
     HSPluginShortcutSetup *setup;
     QPixmap buffer;
@@ -50,6 +56,8 @@ protected:
     bool revealed = false;
     int m_selectedIcon = -1;
     int m_repaints = 0;
+    QPoint m_pressedAt;
+    qint64 m_pressedMs = -1;
 
 private slots:
     void slotLauncherMessage(const QCString &message, const QByteArray &data);
@@ -71,6 +79,8 @@ public slots:
 
 protected:
     bool iconsLoaded() const override { return m_loaded; }
+    int positionAt(const QPoint &point) const override;
+    void open(int position) override;
 
 private:
     // Reads the images of the positions whose application changed since the last load.

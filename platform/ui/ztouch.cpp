@@ -1,0 +1,48 @@
+#include "ztouch.h"
+#include "zscreen.h"
+
+#include <QElapsedTimer>
+#include <QScroller>
+#include <QScrollerProperties>
+#include <QWidget>
+
+namespace ZTouch {
+
+qint64 now()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed();
+}
+
+bool isTap(const QPoint &pressedAt, qint64 pressedMs, const QPoint &releasedAt)
+{
+    return pressedMs >= 0 && now() - pressedMs < longPressMs
+            && (releasedAt - pressedAt).manhattanLength() <= tapSlop;
+}
+
+int targetHeight()
+{
+    return ZScreen::isPanel() ? panelTargetHeight : 0;
+}
+
+void enableFlick(QWidget *widget)
+{
+    if (!widget)
+        return;
+    QScroller::grabGesture(widget, QScroller::TouchGesture);
+    QScroller *scroller = QScroller::scroller(widget);
+    QScrollerProperties properties = scroller->scrollerProperties();
+    // Lists end where they end: no rubber band past the first or the last row.
+    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0);
+    properties.setScrollMetric(QScrollerProperties::OvershootDragDistanceFactor, 0);
+    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0);
+    properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                               QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
+    scroller->setScrollerProperties(properties);
+}
+
+} // namespace ZTouch
