@@ -85,7 +85,7 @@ export VYN_PHONE="$phone"
 export QT_QPA_PLATFORM=wayland
 # The home screen is the whole screen: no window frame.
 export QT_WAYLAND_DISABLE_WINDOWDECORATION=1
-export VYN_PANEL=1
+export VYN_PANEL="${VYN_PANEL:-1}"
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     XDG_RUNTIME_DIR="$(mktemp -d)"
