@@ -2,6 +2,7 @@
 
 #include "azaanrowmodel.h"
 
+#include <homescreentheme.h>
 #include <qwallpaper.h>
 #include <zglobal.h>
 #include <zmarqueetext.h>
@@ -9,6 +10,23 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The shipped 280 on the 316-pixel panel of a 320-pixel screen; wider screens give more.
+int rowWidth(const QWidget *container)
+{
+    return std::max(AzaanTheme::rowWidth, container->width() - AzaanTheme::rowX - 14);
+}
+
+int shownCount(const bool shown[AzaanRowModel::RowCount])
+{
+    return int(std::count(shown, shown + AzaanRowModel::RowCount, true));
+}
+
+} // namespace
 
 void AzaanPainter::shownRows(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme,
                              bool shown[AzaanRowModel::RowCount])
@@ -34,7 +52,7 @@ void AzaanPainter::layoutRows(QWidget *container, const AzaanRowModel &model, ZM
         if (!shown[row])
             continue;
         top -= theme.rowPitch();
-        rows[row].setGeometry(QRect(AzaanTheme::rowX, top, AzaanTheme::rowWidth,
+        rows[row].setGeometry(QRect(AzaanTheme::rowX, top + theme.rowTextOffset(), rowWidth(container),
                                     AzaanTheme::fontSize + AzaanTheme::rowExtraHeight));
         rows[row].setFont(theme.font);
     }
@@ -49,10 +67,23 @@ void AzaanPainter::showRows(const QWidget *container, const AzaanRowModel &model
         rows[row].setVisible(shown[row]);
 }
 
+int AzaanPainter::dayTop(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme)
+{
+    if (!container || theme.dayRows() == 0 || !model.isVisible(AzaanRowModel::PrayerRow))
+        return -1;
+    bool shown[AzaanRowModel::RowCount];
+    shownRows(container, model, theme, shown);
+    const int top = container->height() - (shownCount(shown) + theme.dayRows()) * theme.rowPitch();
+    return top >= 0 ? top : -1;
+}
+
 int AzaanPainter::rowAt(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme, int y)
 {
     bool shown[AzaanRowModel::RowCount];
     shownRows(container, model, theme, shown);
+    const int day = dayTop(container, model, theme);
+    if (day >= 0 && y >= day && y < day + theme.dayRows() * theme.rowPitch())
+        return AzaanRowModel::PrayerRow;
     int bottom = container->height();
     for (int row = AzaanRowModel::RowCount - 1; row >= 0; --row) {
         if (!shown[row])
@@ -109,4 +140,35 @@ void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowMo
         painter.setPen(lineColor);
         painter.drawLine(0, y, width, y);
     }
+    paintDay(painter, container, model, theme);
+}
+
+void AzaanPainter::paintDay(QPainter &painter, const QWidget *container, const AzaanRowModel &model,
+                            const AzaanTheme::Theme &theme)
+{
+    const int top = dayTop(container, model, theme);
+    if (top < 0)
+        return;
+    // Each prayer with its time at the far end of its row, the next one in gold.
+    const bool rtl = HomeScreenTheme::isRightToLeft();
+    const int pitch = theme.rowPitch();
+    const QColor lineColor = ZGlobal::separatorColor();
+    const QColor textColor(QRgb(theme.fontInfo.color));
+    const QColor nextColor(0xf2, 0xc1, 0x4e);
+    QFont bold = theme.font;
+    bold.setBold(true);
+    for (int prayer = 0; prayer < AzaanRowModel::DayPrayers; ++prayer) {
+        const QRect band(AzaanTheme::rowX, top + prayer * pitch, rowWidth(container), pitch);
+        const bool next = prayer == model.dayNext();
+        painter.setFont(next ? bold : theme.font);
+        // Outlined in black as the rows' texts are, to read over any part of the wallpaper.
+        for (const QPoint &offset : { QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(0, 0) }) {
+            painter.setPen(offset.isNull() ? (next ? nextColor : textColor) : QColor(Qt::black));
+            const QRect at = band.translated(offset);
+            painter.drawText(at, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), model.dayName(prayer));
+            painter.drawText(at, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), model.dayTime(prayer));
+        }
+    }
+    painter.setPen(lineColor);
+    painter.drawLine(0, top, container->width(), top);
 }

@@ -24,13 +24,20 @@ void layoutRows(QWidget *container, const AzaanRowModel &model, ZMarqueeText *ro
 void showRows(const QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
               const AzaanTheme::Theme &theme);
 
-// The row drawn at a height of the container, or -1 where none is.
+// The top of the day's prayers, drawn right above the shown rows on a tall screen; -1 when they
+// are not drawn (a short screen, or a container with no room left for them).
+int dayTop(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme);
+
+// The row drawn at a height of the container, or -1 where none is. The day's prayers count as
+// the prayer row.
 int rowAt(const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme, int y);
 
 // Paints the whole container: the wallpaper under it, the half-tone band of the highlighted
 // row, the rows and their separator lines.
 void paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
            const AzaanTheme::Theme &theme);
+// The day's prayers of a tall screen, above the rows.
+void paintDay(QPainter &painter, const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme);
 
 } // namespace AzaanPainter
 

@@ -88,6 +88,25 @@ QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes
     return text;
 }
 
+void AzaanRowModel::setDay(const PrayerTimeline &timeline, int nowMinutes)
+{
+    m_dayNext = -1;
+    for (int prayer = 0; prayer < DayPrayers; ++prayer) {
+        m_dayNames[prayer] = prayerName(prayer);
+        m_dayTimes[prayer].clear();
+    }
+    const int next = timeline.next(nowMinutes);
+    const QList<PrayerTimeline::Entry> &entries = timeline.entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const PrayerTimeline::Entry &entry = entries.at(i);
+        if (entry.fromYesterday || entry.prayer < 0 || entry.prayer >= DayPrayers)
+            continue;
+        m_dayTimes[entry.prayer] = prayerTimeText(entry.clock).trimmed();
+        if (i == next)
+            m_dayNext = entry.prayer;
+    }
+}
+
 QString AzaanRowModel::unknownCityText()
 {
     return AZAAN_TEXT("TXT_RID_LIST_A_CHOOSE_A_CITY", "City not found: choose one in Homescreen Setting");

@@ -38,6 +38,14 @@ public:
     QString text(int row) const { return m_texts[row]; }
     void setText(int row, const QString &text) { m_texts[row] = text; }
 
+    // The day's five prayers (name and time, no time when it has none) and the next of them
+    // (-1 when today's have all passed), for the list of a tall screen.
+    static constexpr int DayPrayers = 5;
+    void setDay(const PrayerTimeline &timeline, int nowMinutes);
+    QString dayName(int prayer) const { return m_dayNames[prayer]; }
+    QString dayTime(int prayer) const { return m_dayTimes[prayer]; }
+    int dayNext() const { return m_dayNext; }
+
     // Current and next prayer at a minute of today; "Prayer time not found" when neither.
     static QString prayerText(const PrayerTimeline &timeline, int nowMinutes);
     // The row for a stored city the phone does not know.
@@ -55,6 +63,9 @@ private:
     bool m_visible[RowCount];
     QString m_texts[RowCount];
     int m_selectedRow = PrayerRow;
+    QString m_dayNames[DayPrayers];
+    QString m_dayTimes[DayPrayers];
+    int m_dayNext = -1;
 };
 
 #endif

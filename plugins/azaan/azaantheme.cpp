@@ -1,6 +1,9 @@
 #include "azaantheme.h"
 
 #include <zglobal.h>
+#include <ztouch.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -11,6 +14,21 @@ IdleReader idleReader()
 }
 
 } // namespace
+
+int AzaanTheme::Theme::rowPitch() const
+{
+    return std::max(fontSize + rowExtraHeight + layout.spacingV2, ZTouch::targetHeight());
+}
+
+int AzaanTheme::Theme::rowTextOffset() const
+{
+    return std::max(0, ZTouch::targetHeight() - (fontSize + rowExtraHeight + layout.spacingV2)) / 2;
+}
+
+int AzaanTheme::Theme::dayRows() const
+{
+    return ZGlobal::screenHeight() >= tallScreenHeight ? dayRowCount : 0;
+}
 
 AzaanTheme::Theme AzaanTheme::defaults()
 {
@@ -39,5 +57,5 @@ QRect AzaanTheme::panelGeometry(const Theme &theme, int headerHeight)
     // As tall as the rows it can show, so that no row starts above the panel.
     const int left = theme.layout.paddingLeft;
     return QRect(left, headerHeight + theme.layout.spacingV1 + panelOffsetBelowHeader,
-                 ZGlobal::screenWidth() - 1 - left, rowCount * theme.rowPitch());
+                 ZGlobal::screenWidth() - 1 - left, (rowCount + theme.dayRows()) * theme.rowPitch());
 }

@@ -19,6 +19,9 @@ const int rowWidth = 280;
 // The panel starts this far below the header and the theme's "Spacing_V1".
 const int panelOffsetBelowHeader = 68;
 const int rowCount = 5;
+// On a screen at least this tall the panel also lists the day's five prayers above its rows.
+const int tallScreenHeight = 400;
+const int dayRowCount = 5;
 
 // Toolkit alignment codes: left or right, vertically centred.
 const int alignLeftCentre = 33;
@@ -30,13 +33,20 @@ struct Theme
     IdleFontInfo fontInfo;
     QFont font;
 
-    int rowPitch() const { return fontSize + rowExtraHeight + layout.spacingV2; }
+    // A row, at least a finger's height on a touch panel.
+    int rowPitch() const;
+    // How far a row's text sits below the top of its row: centred when a finger's height made
+    // the row taller than its text.
+    int rowTextOffset() const;
+    // The day's prayers shown above the rows: on a tall screen.
+    int dayRows() const;
 };
 
 Theme defaults();
 // The "Idle" group and the "Font_IdleStatusStd" font group, read afresh.
 Theme read();
-// The panel: from "Padding_Left" to the screen's last column, tall enough for all five rows.
+// The panel: from "Padding_Left" to the screen's last column, tall enough for all five rows
+// (and the day's prayers on a tall screen).
 QRect panelGeometry(const Theme &theme, int headerHeight);
 
 } // namespace AzaanTheme

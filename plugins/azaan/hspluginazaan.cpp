@@ -14,6 +14,7 @@
 #include <setup_set_manager.h>
 #include <vynchannels.h>
 #include <zheader.h>
+#include <zheadless.h>
 #include <zlog.h>
 #include <zresource.h>
 #include <zsystemclock.h>
@@ -117,6 +118,11 @@ void HSPluginAzaan::activate()
     }
     theme = AzaanTheme::read();
 
+    // Before the rows' texts, as it is drawn above them.
+    if (!dayDump) {
+        dayDump = new QObject(widget);
+        dayDump->setObjectName(QStringLiteral("azaanDay"));
+    }
     for (ZMarqueeText &row : rows)
         row.setParent(widget);
     // The panel paints the whole container, so nothing needs to be erased first.
@@ -206,6 +212,23 @@ int HSPluginAzaan::keyEvent(int &phase, int key)
     default:
         return 1;
     }
+}
+
+void HSPluginAzaan::updateDayDump()
+{
+    // What the day's list shows, for the text dump: nothing where it is not drawn.
+    if (!dayDump)
+        return;
+    QStringList lines;
+    if (AzaanPainter::dayTop(container(), model, theme) >= 0) {
+        for (int prayer = 0; prayer < AzaanRowModel::DayPrayers; ++prayer) {
+            QString line = model.dayName(prayer) + QLatin1Char(' ') + model.dayTime(prayer);
+            if (prayer == model.dayNext())
+                line = QStringLiteral("> ") + line;
+            lines << line;
+        }
+    }
+    ZHeadless::setDumpText(dayDump, lines);
 }
 
 void HSPluginAzaan::launchSelectedRow()
@@ -415,6 +438,8 @@ void HSPluginAzaan::updatePrayerRow()
     // A city the phone does not know: say where one is chosen rather than only that nothing is found.
     setRowText(AzaanRowModel::PrayerRow, today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now))
                                                              : AzaanRowModel::unknownCityText());
+    model.setDay(timeline, timeline.minutesAt(now));
+    updateDayDump();
 }
 
 void HSPluginAzaan::updateMessageRow()
@@ -468,6 +493,7 @@ void HSPluginAzaan::layoutRows()
 {
     if (QWidget *widget = container())
         AzaanPainter::layoutRows(widget, model, rows, theme);
+    updateDayDump();
 }
 
 void HSPluginAzaan::showRows()

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 
 class HSPluginHost;
 class MSGCTR_ENG_StatusApi;
@@ -67,6 +68,7 @@ private:
     void fullRefresh();
     void cleanUpAlarms();
     void launchSelectedRow();
+    void updateDayDump();
     bool touchEvent(QEvent *event);
     QWidget *container() const;
 
@@ -89,6 +91,7 @@ private:
     // The local day of the last minute tick: the first tick of a new day refreshes every row.
     QDate tickDate;
     // A finger on the panel: where and when it came down.
+    QPointer<QObject> dayDump;
     QPoint pressedAt;
     qint64 pressedMs = -1;
 };

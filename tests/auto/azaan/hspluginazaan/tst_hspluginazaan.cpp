@@ -140,6 +140,7 @@ private slots:
     void cityInAnotherZone();
     void storedChoicesReachTheRow();
     void dueAlertSurvivesAStart();
+    void tallScreenListsTheDay();
 
 private:
     HSPlugin *startPlugin();
@@ -1088,6 +1089,40 @@ void tst_HSPluginAzaan::dueAlertSurvivesAStart()
     QVERIFY(timer);
     timer->start(0);
     QTRY_VERIFY(prayerAlarms().size() == 1 && prayerAlarms().first().index == 2);
+}
+
+void tst_HSPluginAzaan::tallScreenListsTheDay()
+{
+    // A screen of 640: the day's prayers above the rows, the next one marked; a tap on them
+    // opens the prayer times.
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_device.cfg"), "[Screen]\nHeight=640\n"));
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 1, 15), QTime(13, 0)));
+    QVERIFY(startPlugin());
+    QCOMPARE(container()->height(), 10 * 22);
+    const QStringList day = ScreenDump::childTexts(container(), QStringLiteral("azaanDay")).value(0).split(QLatin1Char('\n'));
+    QCOMPARE(day.size(), 5);
+    QVERIFY2(day.at(0).startsWith(QLatin1String("Fajr ")), qPrintable(day.join(QLatin1Char('|'))));
+    QVERIFY2(day.at(2).startsWith(QLatin1String("> Asr ")), qPrintable(day.join(QLatin1Char('|'))));
+    QCOMPARE(rowText(container(), 0).isEmpty(), false);
+
+    // Only the prayer row shown: the day still sits right above it.
+    storeRows(QStringLiteral("10000"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    QCOMPARE(ScreenDump::childTexts(container(), QStringLiteral("azaanDay")).value(0).count(QLatin1Char('\n')), 4);
+    QCopChannel launcher(AM_Global::getLauncherChannel());
+    QSignalSpy spy(&launcher, &QCopChannel::received);
+    const QPoint onFajr(60, container()->height() - 6 * 22 + 5);
+    QTest::mouseClick(container(), Qt::LeftButton, Qt::NoModifier, onFajr);
+    QVERIFY(spy.wait(5000));
+    QDataStream stream(spy.first().at(1).toByteArray());
+    QString id;
+    stream >> id;
+    QCOMPARE(id, QString::fromLatin1(prayerAppId));
+
+    // The prayer row switched off: no day list either.
+    storeRows(QStringLiteral("01000"));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    QCOMPARE(ScreenDump::childTexts(container(), QStringLiteral("azaanDay")).value(0), QString());
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)
