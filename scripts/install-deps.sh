@@ -9,7 +9,7 @@ packages=(
     python3-dbusmock
     pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
-    fonts-dejavu-core tzdata xvfb xauth xdotool libicu-dev
+    fonts-dejavu-core tzdata xvfb xauth xdotool x11-utils libicu-dev
     cage qt6-wayland xwayland sway grim
 )
 missing=()

@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # Headless screenshots of every screen in one display language, each from a fresh device root:
-#   scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR]      (LANG: ar, fr, en-us, ...)
+#   scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR] [PANEL]   (LANG: ar, fr, en-us, ...)
 # Files: OUT_DIR/<LANG>-<screen>.png, the home screen also switched live (-home-switched).
+# PANEL (720x1440, 1280x720, ...): every program on a phone's panel of that size, as in a session.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-lang=${1:?usage: scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR]}
+lang=${1:?usage: scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR] [PANEL]}
 build=${2:-build-normal}
 out=${3:-docs/screenshots}
+panel=${4:-}
 bin="$PWD/$build/bin"
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 export QT_QPA_PLATFORM=offscreen TZ=Asia/Dubai VYN_CLOCK=2024-03-11T13:10:00
+screens=""
+if [ -n "$panel" ]; then
+    [[ "$panel" =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "PANEL is WIDTHxHEIGHT, e.g. 720x1440" >&2; exit 2; }
+    # Qt's headless platform with one screen of the panel's size.
+    screens=$(mktemp)
+    printf '{"screens":[{"name":"panel","x":0,"y":0,"width":%d,"height":%d,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]}\n' \
+        "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" > "$screens"
+    trap 'rm -f "$screens"' EXIT
+    export QT_QPA_PLATFORM="offscreen:configfile=$screens" VYN_PANEL=1
+fi
 
 # A device root with every Azaan row on, messages, a calendar entry, the language set.
 new_root() {

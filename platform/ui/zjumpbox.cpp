@@ -1,5 +1,6 @@
 #include "zjumpbox.h"
 #include "zheadless.h"
+#include "zletterpad.h"
 #include "zresource.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -32,7 +34,12 @@ ZJumpBox::ZJumpBox(const QString &label, QWidget *parent, int maxLength, int ski
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    auto *layout = new QHBoxLayout(this);
+    // The field's line, and under it the letter pad when one is needed.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *layout = new QHBoxLayout;
+    column->addLayout(layout);
     layout->setContentsMargins(8, 3, 8, 3);
     layout->setSpacing(2);
     layout->addWidget(m_label);
@@ -113,6 +120,45 @@ bool ZJumpBox::multiTap(const QKeyEvent *event)
     return true;
 }
 
+void ZJumpBox::setTouchEntry(bool on)
+{
+    m_touchEntry = on;
+    if (!on) {
+        showPad(false);
+        return;
+    }
+    QWidget *focus = window()->focusWidget();
+    if (focus && focus != m_edit)
+        m_previousFocus = focus;
+    show();
+}
+
+bool ZJumpBox::isTouchEntry() const
+{
+    return m_touchEntry;
+}
+
+QWidget *ZJumpBox::letterPad() const
+{
+    return m_pad;
+}
+
+void ZJumpBox::showPad(bool show)
+{
+    if (show && !m_pad) {
+        m_pad = new ZLetterPad(m_edit, this);
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_pad);
+        // Done: the typing ends and the list has the keys again.
+        connect(m_pad, &ZLetterPad::done, this, [this] {
+            showPad(false);
+            if (m_previousFocus)
+                m_previousFocus->setFocus();
+        });
+    }
+    if (m_pad)
+        m_pad->setVisible(show);
+}
+
 bool ZJumpBox::isHideByCSK() const
 {
     return m_hideByCSK;
@@ -149,6 +195,15 @@ void ZJumpBox::handBack(QKeyEvent *event, bool moveFocus)
 
 bool ZJumpBox::eventFilter(QObject *watched, QEvent *event)
 {
+    // A finger in the field: the letter pad, where the system has no keyboard to show.
+    if (watched == m_edit && m_touchEntry && event->type() == QEvent::FocusIn)
+        showPad(ZLetterPad::wanted());
+    // A finger on the list ends the typing; another window coming up over this one does not.
+    if (watched == m_edit && m_touchEntry && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            showPad(false);
+    }
     if (watched != m_edit || event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
@@ -163,7 +218,10 @@ bool ZJumpBox::eventFilter(QObject *watched, QEvent *event)
         if (key->isAutoRepeat())
             return true;
         m_hideByCSK = true;
-        hide();
+        if (m_touchEntry)
+            showPad(false);
+        else
+            hide();
         handBack(key, true);
         return true;
     case Qt::Key_Up:
@@ -180,7 +238,10 @@ bool ZJumpBox::eventFilter(QObject *watched, QEvent *event)
             return true;
         m_edit->clear();
         ZHeadless::setDumpText(this, QStringLiteral("%1[]").arg(m_label->text()));
-        hide();
+        if (m_touchEntry)
+            showPad(false);
+        else
+            hide();
         if (m_previousFocus)
             m_previousFocus->setFocus();
         emit clearAllText();

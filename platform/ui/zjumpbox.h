@@ -8,6 +8,7 @@
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class ZLetterPad;
 
 // The incremental-search field of a list: a label and a short line edit. activate shows it,
 // gives it the focus and types the key that opened it. Every change of the text is reported by
@@ -35,6 +36,12 @@ public:
     // letters of each key when the phone is in Arabic), the same key again within a moment
     // taking the next letter; 0 is a space, 1 a hyphen, apostrophe or full stop.
     void setMultiTap(bool on);
+    // On a touch panel: the box stays on the screen, empty, for a finger to tap into; the
+    // centre and clear keys end the typing without taking it away. Where the system offers no
+    // on-screen keyboard the phone's letter pad shows under it while it has the focus.
+    void setTouchEntry(bool on);
+    bool isTouchEntry() const;
+    QWidget *letterPad() const;
 
 signals:
     void sigTextChanged(const QString &text);
@@ -50,6 +57,7 @@ private:
     void handBack(QKeyEvent *event, bool moveFocus);
     // A number key typed by multi-tap; false for any other key.
     bool multiTap(const QKeyEvent *event);
+    void showPad(bool show);
 
     QLabel *m_label;
     QLineEdit *m_edit;
@@ -57,6 +65,8 @@ private:
     bool m_hideByCSK = false;
     bool m_modalEditing = false;
     bool m_multiTap = false;
+    bool m_touchEntry = false;
+    ZLetterPad *m_pad = nullptr;
     int m_lastTapKey = 0;
     int m_tapIndex = 0;
     QElapsedTimer m_lastTap;

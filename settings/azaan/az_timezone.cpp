@@ -10,6 +10,7 @@
 #include <zlistbox.h>
 #include <zlog.h>
 #include <zresource.h>
+#include <zscreen.h>
 #include <zsoftkey.h>
 
 #include <QKeyEvent>
@@ -71,6 +72,12 @@ AZ_TimeZone::AZ_TimeZone(QWidget *parent)
     if (cityNames.isEmpty())
         qCWarning(zlog("qd_idle")) << "city picker: the world clock lists no cities";
     buildList();
+    // A touch panel has no keys to start a search with: the field is there from the start.
+    if (ZScreen::isPanel()) {
+        list->setFocus();
+        ensureFindBox();
+        findBox->setTouchEntry(true);
+    }
 }
 
 AZ_TimeZone::~AZ_TimeZone()
@@ -203,21 +210,31 @@ void AZ_TimeZone::slotTextChanged(const QString &text)
 
 void AZ_TimeZone::slotClearAllText()
 {
+    // On a touch panel the field stays, and so does the focus the finger gave it.
+    if (findBox && findBox->isTouchEntry()) {
+        list->setCurrentItem(0, true);
+        return;
+    }
     if (findBox)
         findBox->hide();
     list->setCurrentItem(0, true);
     list->setFocus();
 }
 
+void AZ_TimeZone::ensureFindBox()
+{
+    if (findBox)
+        return;
+    findBox = new ZJumpBox(RES_TEXT("TXT_RID_JUMPBOX_FIND", "Find: "), box, 9, 37, "findBox");
+    boxLayout->addWidget(findBox);
+    connect(findBox, &ZJumpBox::sigTextChanged, this, &AZ_TimeZone::slotTextChanged);
+    connect(findBox, &ZJumpBox::clearAllText, this, &AZ_TimeZone::slotClearAllText);
+    findBox->setMultiTap(true);
+}
+
 void AZ_TimeZone::openFindBox(QKeyEvent *event)
 {
-    if (!findBox) {
-        findBox = new ZJumpBox(RES_TEXT("TXT_RID_JUMPBOX_FIND", "Find: "), box, 9, 37, "findBox");
-        boxLayout->addWidget(findBox);
-        connect(findBox, &ZJumpBox::sigTextChanged, this, &AZ_TimeZone::slotTextChanged);
-        connect(findBox, &ZJumpBox::clearAllText, this, &AZ_TimeZone::slotClearAllText);
-        findBox->setMultiTap(true);
-    }
+    ensureFindBox();
     findBox->setModalEditing(true);
     findBox->activate(event);
 }
@@ -230,7 +247,7 @@ bool AZ_TimeZone::eventFilter(QObject *watched, QEvent *event)
     if (key->isAutoRepeat())
         return false;
     if (isFindKey(key)) {
-        if (findBox && findBox->isVisible())
+        if (findBox && findBox->isVisible() && !findBox->isTouchEntry())
             return true;
         findOpenedByKey = true;
         openFindBox(key);

@@ -54,6 +54,7 @@ protected:
 private:
     void buildList();
     QString displayText(const QString &cityName) const;
+    void ensureFindBox();
     void openFindBox(QKeyEvent *event);
 
     WORLDCLOCK_Service *worldClock;

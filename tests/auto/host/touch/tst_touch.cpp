@@ -4,12 +4,16 @@
 #include <am_global.h>
 #include <qcopchannel.h>
 #include <vynchannels.h>
+#include <zjumpbox.h>
 #include <zkbmainwidget.h>
 #include <zlistbox.h>
 #include <zsoftkey.h>
 #include <ztouch.h>
 
 #include <QDataStream>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QPointingDevice>
 #include <QScroller>
 #include <QSignalSpy>
@@ -81,6 +85,7 @@ private slots:
     void tapPressesASoftKey_data();
     void tapPressesASoftKey();
     void homeScreen();
+    void letterPad();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -240,6 +245,45 @@ void tst_Touch::homeScreen()
     QVERIFY(IdleHost::sendAndWait(VynChannel::Launcher, "barrier"));
     QCOMPARE(launched(launcher), QStringList());
     QCOMPARE(icons->property("revealed").toBool(), false);
+}
+
+void tst_Touch::letterPad()
+{
+    // A search field on a panel with no keyboard of the system: a tap in it brings the letters,
+    // they type, and the done key gives the list its keys back.
+    qputenv("VYN_LETTER_PAD", "on");
+    ZKbMainWidget screen;
+    auto *box = new QWidget(&screen);
+    auto *layout = new QVBoxLayout(box);
+    auto *list = new ZListBox(QStringLiteral("%M"), box);
+    layout->addWidget(list, 1);
+    auto *find = new ZJumpBox(QStringLiteral("Find: "), box);
+    layout->addWidget(find);
+    screen.setContentWidget(box);
+    list->setFocus();
+    find->setTouchEntry(true);
+    QSignalSpy typed(find, &ZJumpBox::sigTextChanged);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QVERIFY(find->isVisible());
+    QVERIFY(!find->letterPad());
+
+    tap(find->getLineEdit(), QPoint(10, 5));
+    QTRY_VERIFY(find->letterPad() && find->letterPad()->isVisible());
+    const auto keys = find->letterPad()->findChildren<QPushButton *>();
+    QCOMPARE(keys.size(), 26 + 3);
+    for (int letter : { 11, 4, 4, 27 }) // l, e, e, backspace
+        tap(keys.at(letter), keys.at(letter)->rect().center());
+    QCOMPARE(find->text(), QStringLiteral("le"));
+    QCOMPARE(typed.last().at(0).toString(), QStringLiteral("le"));
+    QVERIFY(find->getLineEdit()->hasFocus());
+
+    tap(keys.last(), keys.last()->rect().center());
+    QVERIFY(!find->letterPad()->isVisible());
+    QVERIFY(list->hasFocus());
+    // The field stays for the next search.
+    QVERIFY(find->isVisible());
+    qunsetenv("VYN_LETTER_PAD");
 }
 
 QTEST_MAIN(tst_Touch)
