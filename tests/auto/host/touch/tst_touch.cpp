@@ -7,12 +7,15 @@
 #include <zjumpbox.h>
 #include <zkbmainwidget.h>
 #include <zlistbox.h>
+#include <zscrollpanel.h>
 #include <zsoftkey.h>
 #include <ztouch.h>
 
 #include <QDataStream>
 #include <QLineEdit>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QPointingDevice>
 #include <QScroller>
@@ -82,6 +85,7 @@ private slots:
 
     void tapOpensARow();
     void flickScrollsWithoutOpening();
+    void flickScrollsAPanel();
     void tapPressesASoftKey_data();
     void tapPressesASoftKey();
     void homeScreen();
@@ -151,6 +155,21 @@ void tst_Touch::flickScrollsWithoutOpening()
     // The keys still move the current row into view.
     QTest::keyClick(list, Qt::Key_Down);
     QVERIFY(list->currentItem() >= list->topRow());
+}
+
+void tst_Touch::flickScrollsAPanel()
+{
+    // The detail screens (prayer times, the Islamic calendar) scroll by a finger too.
+    ZKbMainWidget screen;
+    ZScrollPanel *panel = screen.getContentWidget(true);
+    auto *column = new QVBoxLayout(panel->viewport());
+    for (int i = 0; i < 40; ++i)
+        column->addWidget(new QLabel(QStringLiteral("Line %1").arg(i)));
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QWidget *viewport = panel->QScrollArea::viewport();
+    flick(viewport, QPoint(100, viewport->height() - 10), QPoint(100, 10));
+    QTRY_VERIFY(panel->verticalScrollBar()->value() > 0);
 }
 
 void tst_Touch::tapPressesASoftKey_data()
