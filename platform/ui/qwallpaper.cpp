@@ -16,6 +16,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 const char *const QWallpaper::DefaultPath = "/usr/SYSqtapp/wallpaper/vyn_default.png";
 
 namespace {
@@ -29,7 +31,8 @@ struct Cache
     QString hostPath;
     QDateTime modified;
     qint64 fileSize = -1;
-    QSize screen;
+    QSize logical;
+    double deviceRatio = 1;
     QPixmap pixmap;
 };
 
@@ -62,6 +65,21 @@ QImage readImage(const QString &hostPath)
     return reader.read();
 }
 
+// Pixels per logical pixel to keep the fitted picture at: the screen's own, or fewer where the
+// picture has fewer to give once it covers the screen (a 640 x 480 picture on a 320 x 640
+// screen: 0.75 of its pixels a logical pixel), then scaled smoothly where it is drawn. A larger
+// copy would show nothing more and cost memory (4 MB at 720 x 1440, 0.45 MB kept instead).
+const double leastFittedRatio = 0.25;
+
+double fittedRatio(const QSize &source, const QSize &logical, double deviceRatio)
+{
+    // The simulator's window keeps its pictures as they always were.
+    if (deviceRatio <= 1 || logical.isEmpty() || !source.isValid())
+        return 1;
+    const double density = std::min(double(source.width()) / logical.width(), double(source.height()) / logical.height());
+    return std::clamp(density, leastFittedRatio, deviceRatio);
+}
+
 QImage fitToScreen(const QImage &image, const QSize &screen)
 {
     // Cover the whole screen and cut the overhang evenly from both sides.
@@ -74,7 +92,7 @@ QImage fitToScreen(const QImage &image, const QSize &screen)
 // The fitted wallpaper kept between starts as plain pixels: decoding and scaling the picture
 // is the largest part of the home screen's first frame, a copy of the pixels a small one.
 const char fitCacheFile[] = "/tmp/vyn_wallpaper.cache";
-const char fitCacheMagic[] = "VYNWALL1";
+const char fitCacheMagic[] = "VYNWALL2";
 
 bool storableFormat(QImage::Format format)
 {
@@ -82,16 +100,25 @@ bool storableFormat(QImage::Format format)
             || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-void writeHeader(QDataStream &stream, const QString &hostPath, const QFileInfo &info, const QSize &screen,
-                 QImage::Format format)
+// The screen a fitted picture is for: its logical size and device pixels per logical pixel.
+struct FitScreen
+{
+    QSize logical;
+    double deviceRatio = 1;
+    qint32 ratioKey() const { return qint32(qRound(deviceRatio * 1000)); }
+};
+
+void writeHeader(QDataStream &stream, const QString &hostPath, const QFileInfo &info, const FitScreen &screen,
+                 const QImage &image)
 {
     stream << QByteArray(fitCacheMagic) << hostPath << info.lastModified().toMSecsSinceEpoch() << info.size()
-           << qint32(screen.width()) << qint32(screen.height()) << qint32(format);
+           << qint32(screen.logical.width()) << qint32(screen.logical.height()) << screen.ratioKey()
+           << qint32(image.width()) << qint32(image.height()) << qint32(image.format());
 }
 
-// The cached pixels of that very file at that screen size; null when there are none or the
-// cache is for something else or damaged.
-QImage readFitCache(const QString &hostPath, const QFileInfo &info, const QSize &screen)
+// The cached pixels of that very file for that screen; null when there are none or the cache
+// is for something else or damaged.
+QImage readFitCache(const QString &hostPath, const QFileInfo &info, const FitScreen &fit)
 {
     QFile file(VynDevice::hostPath(QString::fromLatin1(fitCacheFile)));
     if (!file.open(QIODevice::ReadOnly))
@@ -102,14 +129,23 @@ QImage readFitCache(const QString &hostPath, const QFileInfo &info, const QSize 
     QString path;
     qint64 modified = 0;
     qint64 size = -1;
+    qint32 logicalWidth = 0;
+    qint32 logicalHeight = 0;
+    qint32 ratio = 0;
     qint32 width = 0;
     qint32 height = 0;
     qint32 format = 0;
-    stream >> magic >> path >> modified >> size >> width >> height >> format;
+    stream >> magic >> path >> modified >> size >> logicalWidth >> logicalHeight >> ratio >> width >> height >> format;
+    // Never more pixels than the screen has: a damaged header must not make a huge image.
+    const QSize most = (QSizeF(fit.logical) * fit.deviceRatio).toSize();
     if (stream.status() != QDataStream::Ok || magic != fitCacheMagic || path != hostPath
         || modified != info.lastModified().toMSecsSinceEpoch() || size != info.size()
-        || QSize(width, height) != screen || !storableFormat(QImage::Format(format)))
+        || QSize(logicalWidth, logicalHeight) != fit.logical || ratio != fit.ratioKey()
+        || width < fit.logical.width() * leastFittedRatio || height < fit.logical.height() * leastFittedRatio
+        || width > most.width() || height > most.height()
+        || !storableFormat(QImage::Format(format)))
         return QImage();
+    const QSize screen(width, height);
     QImage image(screen, QImage::Format(format));
     const qint64 lineBytes = qint64(screen.width()) * 4;
     if (image.isNull() || file.size() - file.pos() != lineBytes * screen.height())
@@ -121,7 +157,7 @@ QImage readFitCache(const QString &hostPath, const QFileInfo &info, const QSize 
     return image;
 }
 
-void writeFitCache(const QString &hostPath, const QFileInfo &info, const QImage &image)
+void writeFitCache(const QString &hostPath, const QFileInfo &info, const FitScreen &fit, const QImage &image)
 {
     if (!storableFormat(image.format()))
         return;
@@ -129,7 +165,7 @@ void writeFitCache(const QString &hostPath, const QFileInfo &info, const QImage 
     const bool written = vynReplaceFile(cachePath, [&](QIODevice &file) {
         QDataStream stream(&file);
         stream.setVersion(QDataStream::Qt_6_0);
-        writeHeader(stream, hostPath, info, image.size(), image.format());
+        writeHeader(stream, hostPath, info, fit, image);
         const qint64 lineBytes = qint64(image.width()) * 4;
         for (int y = 0; y < image.height(); ++y) {
             if (file.write(reinterpret_cast<const char *>(image.constScanLine(y)), lineBytes) != lineBytes)
@@ -175,11 +211,22 @@ bool usable(const QString &devicePath)
 
 void QWallpaper::draw(QPainter &painter, const QPoint &at, const QPixmap &wallpaper, const QRect &part)
 {
-    // Small enough bands (9600 pixels at the screen's width) are copied at once. The part is in
-    // logical pixels; the wallpaper may hold more of its own per logical pixel (a phone's panel).
-    const int band = 30;
+    // The part is in logical pixels; the wallpaper may hold more of its own per logical pixel
+    // (a phone's panel), or fewer than the screen shows (a small picture): then it is scaled,
+    // smoothly and in one piece (bands would show their seams).
     const double ratio = wallpaper.devicePixelRatio();
     const QRect source = part & QRect(QPoint(0, 0), wallpaper.deviceIndependentSize().toSize());
+    const QPaintDevice *device = painter.device();
+    if (device && device->devicePixelRatio() > ratio + 0.001) {
+        const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(at + (source.topLeft() - part.topLeft()), QSizeF(source.size())), wallpaper,
+                           QRectF(QPointF(source.topLeft()) * ratio, QSizeF(source.size()) * ratio));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        return;
+    }
+    // Small enough bands (9600 pixels at the screen's width) are copied at once.
+    const int band = 30;
     for (int y = source.top(); y <= source.bottom(); y += band) {
         const QRect piece(source.left(), y, source.width(), qMin(band, source.bottom() + 1 - y));
         const QRectF target(at + (piece.topLeft() - part.topLeft()), QSizeF(piece.size()));
@@ -209,9 +256,8 @@ QPixmap QWallpaper::wallpaper()
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QPixmap();
 
-    // Fitted at the screen's own pixels: on a phone's panel the picture stays sharp.
-    const double ratio = ZScreen::devicePixelRatio();
-    const QSize screen = (QSizeF(ZGlobal::getScreenR().size()) * ratio).toSize();
+    const double deviceRatio = ZScreen::devicePixelRatio();
+    const QSize logical = ZGlobal::getScreenR().size();
     const QString configured = configuredPath();
     QStringList candidates;
     if (!configured.isEmpty())
@@ -228,28 +274,31 @@ QPixmap QWallpaper::wallpaper()
             continue;
         // Plugins ask on every paint: decode again only when the file or the screen changed.
         if (entry.hostPath == hostPath && entry.modified == info.lastModified() && entry.fileSize == info.size()
-            && entry.screen == screen && !entry.pixmap.isNull() && entry.pixmap.devicePixelRatio() == ratio)
+            && entry.logical == logical && entry.deviceRatio == deviceRatio && !entry.pixmap.isNull())
             return entry.pixmap;
-        QImage fitted = readFitCache(hostPath, info, screen);
+        const FitScreen fit { logical, deviceRatio };
+        QImage fitted = readFitCache(hostPath, info, fit);
         if (fitted.isNull()) {
             const QImage image = readImage(hostPath);
             if (image.isNull()) {
                 qCWarning(zlog("platform")) << "unreadable wallpaper" << devicePath;
                 continue;
             }
+            const QSize screen = (QSizeF(logical) * fittedRatio(image.size(), logical, deviceRatio)).toSize();
             fitted = fitToScreen(image, screen);
-            writeFitCache(hostPath, info, fitted);
+            writeFitCache(hostPath, info, fit, fitted);
         }
+        const double ratio = double(fitted.width()) / logical.width();
         entry.hostPath = hostPath;
         entry.modified = info.lastModified();
         entry.fileSize = info.size();
-        entry.screen = screen;
+        entry.logical = logical;
+        entry.deviceRatio = deviceRatio;
         entry.pixmap = QPixmap::fromImage(std::move(fitted));
         entry.pixmap.setDevicePixelRatio(ratio);
         return entry.pixmap;
     }
     entry = Cache();
-    QPixmap plain = plainWallpaper(screen);
-    plain.setDevicePixelRatio(ratio);
-    return plain;
+    // A gradient: as smooth from a logical pixel's worth as from the screen's.
+    return plainWallpaper(logical);
 }

@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -141,8 +140,27 @@ HSSCQuadStylePluginWidget::HSSCQuadStylePluginWidget(QWidget *container)
 
 HSSCQuadStylePluginWidget::~HSSCQuadStylePluginWidget() = default;
 
+namespace {
+
+// An entry's image at a size: its icon, a letter tile where it has none that can be read, and a
+// marked tile for an application that is gone.
+QPixmap entryImage(const ShortcutEntry &entry, int size)
+{
+    if (!entry.installed)
+        return ShortcutIcon::missing(entry.name, size);
+    QPixmap image = ShortcutIcon::load(entry.icon, size);
+    // A missing icon or a file that is no image still leaves the key findable.
+    if (image.isNull() && !entry.appId.isEmpty())
+        image = ShortcutIcon::placeholder(entry.name, size);
+    return image;
+}
+
+} // namespace
+
 void HSSCQuadStylePluginWidget::loadIcons()
 {
+    // The normal images now; a highlighted one only when its position is highlighted (one at a
+    // time, and on a panel each is some 25 KB).
     const auto &entries = setup->entries();
     for (size_t i = 0; i < entries.size(); ++i) {
         const ShortcutEntry &entry = entries[i];
@@ -150,20 +168,14 @@ void HSSCQuadStylePluginWidget::loadIcons()
             && entry.installed == shown[i].installed)
             continue;
         shown[i] = entry;
-        if (!entry.installed) {
-            highlightedImages[i] = ShortcutIcon::missing(entry.name, ShortcutLayout::HighlightSize);
-            normalImages[i] = ShortcutIcon::missing(entry.name, ShortcutLayout::IconSize);
-            continue;
-        }
-        std::tie(highlightedImages[i], normalImages[i])
-                = ShortcutIcon::load(entry.icon, ShortcutLayout::HighlightSize, ShortcutLayout::IconSize);
-        if (entry.appId.isEmpty())
-            continue;
-        // A missing icon or a file that is no image still leaves the key findable.
-        if (highlightedImages[i].isNull())
-            highlightedImages[i] = ShortcutIcon::placeholder(entry.name, ShortcutLayout::HighlightSize);
-        if (normalImages[i].isNull())
-            normalImages[i] = ShortcutIcon::placeholder(entry.name, ShortcutLayout::IconSize);
+        normalImages[i] = entryImage(entry, ShortcutLayout::IconSize);
+        highlightedImages[i] = QPixmap();
+    }
+    for (size_t i = 0; i < highlightedImages.size(); ++i) {
+        if (int(i) != m_selectedIcon)
+            highlightedImages[i] = QPixmap();
+        else if (highlightedImages[i].isNull() && !normalImages[i].isNull())
+            highlightedImages[i] = entryImage(shown[i], ShortcutLayout::HighlightSize);
     }
 }
 
@@ -185,9 +197,9 @@ void HSSCQuadStylePluginWidget::slotRePaint()
         painter.setRenderHint(QPainter::Antialiasing);
         const auto &positions = setup->positions();
         for (size_t i = 0; i < positions.size(); ++i) {
-            if (normalImages[i].isNull() || highlightedImages[i].isNull())
+            if (normalImages[i].isNull())
                 continue;
-            if (int(i) == m_selectedIcon) {
+            if (int(i) == m_selectedIcon && !highlightedImages[i].isNull()) {
                 const QRect rect = positions[i].highlighted;
                 QPainterPath halo;
                 halo.addRoundedRect(QRectF(rect).adjusted(-1, -1, 1, 1), 7, 7);

@@ -42,12 +42,6 @@ QPixmap ShortcutIcon::load(const QString &icon, int size)
     return scaled(read(icon), size);
 }
 
-std::pair<QPixmap, QPixmap> ShortcutIcon::load(const QString &icon, int size, int otherSize)
-{
-    const QPixmap image = read(icon);
-    return { scaled(image, size), scaled(image, otherSize) };
-}
-
 namespace {
 
 // A rounded tile with the name's first letter (or "?") in bold, on a transparent pixmap; a dashed

@@ -4,16 +4,12 @@
 #include <QPixmap>
 #include <QString>
 
-#include <utility>
-
 // Icons of applications, for the shortcuts and the settings picker.
 namespace ShortcutIcon {
 
 // The icon by name from the platform icon reader, or from the file when the name starts with
 // "/", smoothly scaled to size; null when it is missing or not an image.
 QPixmap load(const QString &icon, int size);
-// The same icon at two sizes from one reading of its file.
-std::pair<QPixmap, QPixmap> load(const QString &icon, int size, int otherSize);
 // What stands in for a missing icon on the home screen: a tile with the name's first letter.
 QPixmap placeholder(const QString &name, int size);
 // The tile of a key whose application is not installed: the name's letter, greyed, with a "?".

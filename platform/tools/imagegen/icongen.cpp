@@ -42,7 +42,10 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: vyn-icongen FOLDER\n");
         return 2;
     }
-    const int size = 48;
+    // Drawn at twice the 48 pixels they were designed at: a phone's panel shows a 34-pixel icon
+    // with 77 pixels, which a 48-pixel picture would leave soft.
+    const int size = 96;
+    const double unit = size / 48.0;
     for (const Icon &icon : icons) {
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -53,11 +56,11 @@ int main(int argc, char **argv)
         gradient.setColorAt(0, colour.lighter(130));
         gradient.setColorAt(1, colour.darker(115));
         QPainterPath tile;
-        tile.addRoundedRect(QRectF(2, 2, size - 4, size - 4), 10, 10);
+        tile.addRoundedRect(QRectF(2 * unit, 2 * unit, size - 4 * unit, size - 4 * unit), 10 * unit, 10 * unit);
         painter.fillPath(tile, gradient);
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
-        font.setPixelSize(qstrlen(icon.initials) > 1 ? 19 : 24);
+        font.setPixelSize(int((qstrlen(icon.initials) > 1 ? 19 : 24) * unit));
         painter.setFont(font);
         painter.setPen(Qt::white);
         painter.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::fromLatin1(icon.initials));

@@ -217,7 +217,7 @@ void tst_SkinServices::wallpaperKeptBetweenStarts()
     QCOMPARE(centre(), QColor(Qt::blue));
 
     // Damaged kept pixels are no wallpaper: the picture is read again.
-    const QByteArray damages[] = { QByteArray("VYNWALL1 and then nothing"), QByteArray(), QByteArray(4096, '\xff') };
+    const QByteArray damages[] = { QByteArray("VYNWALL2 and then nothing"), QByteArray(), QByteArray(4096, '\xff') };
     const QColor colours[] = { Qt::yellow, Qt::green, Qt::magenta };
     for (int i = 0; i < 3; ++i) {
         QVERIFY(m_device->writeFile(cache, damages[i]));
