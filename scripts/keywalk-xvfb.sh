@@ -16,32 +16,8 @@ case $build in
 esac
 
 if [ "${VYN_KEYWALK_INSIDE:-}" != 1 ]; then
-    for tool in Xvfb xdotool dbus-run-session; do
-        command -v "$tool" >/dev/null || { echo "keywalk: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
-    done
-    [ -x "$bin/vyn-homescreen" ] || { echo "keywalk: build first ($bin/vyn-homescreen missing)" >&2; exit 2; }
-    root=$(mktemp -d)
-    xlog=$(mktemp)
-    cleanup() {
-        [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true
-        rm -rf "$root" "$xlog"
-    }
-    trap cleanup EXIT
-    VYN_DEVICE_ROOT=$root "$bin/vyn-device" install-image >/dev/null
-    # Every Azaan row on, so its settings screen and rows are there to walk.
-    mkdir -p "$root/setup"
-    printf '[SETTINGS]\nHGM_HSA=1\nHGM_HSA_PRAYER=1\nHGM_HSA_MSG=1\nHGM_HSA_CALENDER=1\nHGM_HSA_EVENT=1\nHGM_HSA_MEDIA=1\nHGM_HSA_CITY=Abu Dhabi\n' \
-        > "$root/setup/qd_azaan_hs.cfg"
-    # A display number of its own, whatever else runs on the machine.
-    exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$xlog" 2>&1 &
-    xpid=$!
-    display=
-    for _ in $(seq 100); do
-        read -r -t 0.1 display <&3 || true
-        [ -n "$display" ] && break
-    done
-    [ -n "$display" ] || { echo "keywalk: Xvfb did not start" >&2; cat "$xlog" >&2; exit 2; }
+    source scripts/walk-xvfb.sh
+    walk_outside keywalk "$bin" 800x600
     status=0
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb VYN_DEVICE_ROOT=$root VYN_KEYWALK_INSIDE=1 \
         dbus-run-session -- "$0" "$build" || status=$?

@@ -18,33 +18,11 @@ case $build in
 esac
 
 if [ "${VYN_TAPWALK_INSIDE:-}" != 1 ]; then
-    for tool in Xvfb xdotool xwininfo dbus-run-session; do
-        command -v "$tool" >/dev/null || { echo "tapwalk: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
-    done
-    [ -x "$bin/vyn-homescreen" ] || { echo "tapwalk: build first ($bin/vyn-homescreen missing)" >&2; exit 2; }
-    root=$(mktemp -d)
-    xlog=$(mktemp)
-    cleanup() {
-        [ -n "${xpid:-}" ] && kill "$xpid" 2>/dev/null || true
-        rm -rf "$root" "$xlog"
-    }
-    trap cleanup EXIT
-    VYN_DEVICE_ROOT=$root "$bin/vyn-device" install-image >/dev/null
-    # Every Azaan row on; the shortcut icons hidden until a long press shows them.
-    mkdir -p "$root/setup" "$root/tmp"
-    printf '[SETTINGS]\nHGM_HSA=1\nHGM_HSA_PRAYER=1\nHGM_HSA_MSG=1\nHGM_HSA_CALENDER=1\nHGM_HSA_EVENT=1\nHGM_HSA_MEDIA=1\nHGM_HSA_CITY=Abu Dhabi\n' \
-        > "$root/setup/qd_azaan_hs.cfg"
+    source scripts/walk-xvfb.sh
+    walk_outside tapwalk "$bin" 720x1440
+    # The shortcut icons hidden until a long press shows them; the display language.
     printf '[NaviKeyPlugin]\nShowIcons=false\n' > "$root/setup/vyn_idle.cfg"
     printf '[SYS_SYSTEM_SET]\nLanguageType = %s\n' "$lang" > "$root/tmp/vyn_system.cfg"
-    exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 720x1440x24 -nolisten tcp >"$xlog" 2>&1 &
-    xpid=$!
-    display=
-    for _ in $(seq 100); do
-        read -r -t 0.1 display <&3 || true
-        [ -n "$display" ] && break
-    done
-    [ -n "$display" ] || { echo "tapwalk: Xvfb did not start" >&2; cat "$xlog" >&2; exit 2; }
     status=0
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb VYN_PANEL=1 VYN_DEVICE_ROOT=$root VYN_TAPWALK_INSIDE=1 \
         dbus-run-session -- "$0" "$build" "$lang" || status=$?

@@ -58,6 +58,17 @@ void flick(QWidget *widget, const QPoint &from, const QPoint &to)
     QTest::touchEvent(window, touchScreen()).release(0, widget->mapTo(window, to), window);
 }
 
+// A full screen of one list of that many rows, shown.
+ZListBox *listScreen(ZKbMainWidget &screen, int rows)
+{
+    auto *list = new ZListBox(QStringLiteral("%M"), &screen);
+    for (int i = 0; i < rows; ++i)
+        list->insertItem(new ZListBoxItem(list, QStringLiteral("Row %1").arg(i)));
+    screen.setContentWidget(list);
+    screen.show();
+    return list;
+}
+
 // The applications the launcher announced, in order.
 QStringList launched(const QSignalSpy &spy)
 {
@@ -111,11 +122,7 @@ void tst_Touch::cleanup()
 void tst_Touch::tapOpensARow()
 {
     ZKbMainWidget screen;
-    auto *list = new ZListBox(QStringLiteral("%M"), &screen);
-    for (int i = 0; i < 4; ++i)
-        list->insertItem(new ZListBoxItem(list, QStringLiteral("Row %1").arg(i)));
-    screen.setContentWidget(list);
-    screen.show();
+    ZListBox *list = listScreen(screen, 4);
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QSignalSpy selected(list, &ZListBox::selected);
 
@@ -132,11 +139,7 @@ void tst_Touch::tapOpensARow()
 void tst_Touch::flickScrollsWithoutOpening()
 {
     ZKbMainWidget screen;
-    auto *list = new ZListBox(QStringLiteral("%M"), &screen);
-    for (int i = 0; i < 60; ++i)
-        list->insertItem(new ZListBoxItem(list, QStringLiteral("Row %1").arg(i)));
-    screen.setContentWidget(list);
-    screen.show();
+    ZListBox *list = listScreen(screen, 60);
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     QSignalSpy selected(list, &ZListBox::selected);
     const int current = list->currentItem();

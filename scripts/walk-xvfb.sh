@@ -1,0 +1,35 @@
+# Shared by the key walk and the tap walk (sourced, not run): the tools they need, a device root
+# with every Azaan row on, and an X server of their own on a display number nothing else uses.
+#   walk_outside NAME BIN SCREEN    e.g. walk_outside tapwalk "$bin" 720x1440
+# sets root (the device root, removed at exit) and display (the X display's number); the X
+# server ends with the script.
+walk_outside() {
+    local name=$1 bin=$2 screen=$3
+    for tool in Xvfb xdotool xwininfo dbus-run-session; do
+        command -v "$tool" >/dev/null || { echo "$name: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
+    done
+    [ -x "$bin/vyn-homescreen" ] || { echo "$name: build first ($bin/vyn-homescreen missing)" >&2; exit 2; }
+    root=$(mktemp -d)
+    walk_xlog=$(mktemp)
+    trap 'walk_cleanup' EXIT
+    VYN_DEVICE_ROOT=$root "$bin/vyn-device" install-image >/dev/null
+    # Every Azaan row on, so its settings screen and rows are there to walk.
+    mkdir -p "$root/setup" "$root/tmp"
+    printf '[SETTINGS]\nHGM_HSA=1\nHGM_HSA_PRAYER=1\nHGM_HSA_MSG=1\nHGM_HSA_CALENDER=1\nHGM_HSA_EVENT=1\nHGM_HSA_MEDIA=1\nHGM_HSA_CITY=Abu Dhabi\n' \
+        > "$root/setup/qd_azaan_hs.cfg"
+    # A display number of its own, whatever else runs on the machine.
+    exec 3<> <(:)
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$walk_xlog" 2>&1 &
+    walk_xpid=$!
+    display=
+    for _ in $(seq 100); do
+        read -r -t 0.1 display <&3 || true
+        [ -n "$display" ] && break
+    done
+    [ -n "$display" ] || { echo "$name: Xvfb did not start" >&2; cat "$walk_xlog" >&2; exit 2; }
+}
+
+walk_cleanup() {
+    [ -n "${walk_xpid:-}" ] && kill "$walk_xpid" 2>/dev/null || true
+    rm -rf "$root" "$walk_xlog"
+}
