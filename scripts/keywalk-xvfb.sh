@@ -15,8 +15,8 @@ case $build in
     *) bin=$PWD/$build/bin ;;
 esac
 
+source scripts/walk-xvfb.sh
 if [ "${VYN_KEYWALK_INSIDE:-}" != 1 ]; then
-    source scripts/walk-xvfb.sh
     walk_outside keywalk "$bin" 800x600
     status=0
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb VYN_DEVICE_ROOT=$root VYN_KEYWALK_INSIDE=1 \
@@ -61,17 +61,7 @@ expect_windows() {
     fail "$now windows named '$name', expected $wanted"
 }
 
-mkdir -p "$VYN_DEVICE_ROOT/tmp"
-"$bin/vyn-homescreen" >"$VYN_DEVICE_ROOT/tmp/home.log" 2>&1 &
-home=$!
-# The home screen, and the applications the launcher noted as started.
-stop_all() {
-    for noted in "$VYN_DEVICE_ROOT"/tmp/am_running/*; do
-        [ -f "$noted" ] && kill "$(cat "$noted")" 2>/dev/null || true
-    done
-    kill "$home" 2>/dev/null || true
-}
-trap stop_all EXIT
+walk_start_home "$bin"
 step="home screen up"
 xdotool search --sync --onlyvisible --name '^Home screen$' >/dev/null
 pause 1.5
@@ -149,7 +139,7 @@ expect_focus "Home screen"
 # The clear key takes the arrows back to the Azaan rows: the home screen has the keys.
 press Escape
 expect_focus "Home screen"
-kill -0 "$home" 2>/dev/null || fail "the home screen ended"
+kill -0 "$walk_home" 2>/dev/null || fail "the home screen ended"
 expect_windows "Home screen" 1
 expect_windows "Alarm Clock" 1
 expect_windows "Homescreen Setting" 0

@@ -17,8 +17,8 @@ case $build in
     *) bin=$PWD/$build/bin ;;
 esac
 
+source scripts/walk-xvfb.sh
 if [ "${VYN_TAPWALK_INSIDE:-}" != 1 ]; then
-    source scripts/walk-xvfb.sh
     walk_outside tapwalk "$bin" 720x1440
     # The shortcut icons hidden until a long press shows them; the display language.
     printf '[NaviKeyPlugin]\nShowIcons=false\n' > "$root/setup/vyn_idle.cfg"
@@ -97,15 +97,7 @@ expect_single() {
     [ "$processes" -le 1 ] || fail "$processes processes of $class"
 }
 
-"$bin/vyn-homescreen" >"$VYN_DEVICE_ROOT/tmp/home.log" 2>&1 &
-home=$!
-stop_all() {
-    for noted in "$VYN_DEVICE_ROOT"/tmp/am_running/*; do
-        [ -f "$noted" ] && kill "$(cat "$noted")" 2>/dev/null || true
-    done
-    kill "$home" 2>/dev/null || true
-}
-trap stop_all EXIT
+walk_start_home "$bin"
 step="home screen up"
 homewin=$(expect_new_top none vyn-homescreen)
 sleep 1.5

@@ -33,3 +33,19 @@ walk_cleanup() {
     [ -n "${walk_xpid:-}" ] && kill "$walk_xpid" 2>/dev/null || true
     rm -rf "$root" "$walk_xlog"
 }
+
+# Inside the walk's bus and display: the home screen started (its process in walk_home); at the
+# script's end it stops, with every application the launcher noted as started.
+walk_start_home() {
+    mkdir -p "$VYN_DEVICE_ROOT/tmp"
+    "$1/vyn-homescreen" >"$VYN_DEVICE_ROOT/tmp/home.log" 2>&1 &
+    walk_home=$!
+    trap walk_stop_all EXIT
+}
+
+walk_stop_all() {
+    for noted in "$VYN_DEVICE_ROOT"/tmp/am_running/*; do
+        [ -f "$noted" ] && kill "$(cat "$noted")" 2>/dev/null || true
+    done
+    kill "$walk_home" 2>/dev/null || true
+}
