@@ -2,9 +2,12 @@
 #include "zscreen.h"
 
 #include <QElapsedTimer>
+#include <QInputDevice>
 #include <QScroller>
 #include <QScrollerProperties>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace ZTouch {
 
@@ -29,7 +32,14 @@ int targetHeight()
 
 void enableFlick(QWidget *widget)
 {
-    if (!widget)
+    // Only where a finger can flick: Qt registers a gesture recognizer for every widget that
+    // grabs one (and keeps a few bytes of each to its end), which a window driven by keys or a
+    // mouse has no use for.
+    const QList<const QInputDevice *> devices = QInputDevice::devices();
+    const bool touch = std::any_of(devices.begin(), devices.end(), [](const QInputDevice *device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
+    if (!widget || !touch)
         return;
     QScroller::grabGesture(widget, QScroller::TouchGesture);
     QScroller *scroller = QScroller::scroller(widget);

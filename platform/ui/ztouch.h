@@ -25,7 +25,8 @@ bool isTap(const QPoint &pressedAt, qint64 pressedMs, const QPoint &releasedAt);
 // (the simulator's window keeps its rows as the keypad phone drew them).
 int targetHeight();
 // A vertical flick of a finger scrolls the widget with inertia (Qt's scroller); the widget
-// handles QScrollPrepareEvent and QScrollEvent, or is a scroll area's viewport.
+// handles QScrollPrepareEvent and QScrollEvent, or is a scroll area's viewport. Nothing where
+// the application has no touch screen.
 void enableFlick(QWidget *widget);
 
 } // namespace ZTouch

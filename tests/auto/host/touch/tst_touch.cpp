@@ -91,6 +91,7 @@ class tst_Touch : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -105,6 +106,12 @@ private slots:
 private:
     std::unique_ptr<TestDevice> m_device;
 };
+
+void tst_Touch::initTestCase()
+{
+    // Before any list: a list takes flicks where the application has a touch screen.
+    QVERIFY(touchScreen());
+}
 
 void tst_Touch::init()
 {
