@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusReply>
 
 namespace {
@@ -67,14 +69,42 @@ bool ZNotification::serverAvailable()
     return bus.interface()->isServiceRegistered(QString::fromLatin1(service)).value();
 }
 
+QDBusMessage ZNotification::notifyCall() const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
+                                                       QString::fromLatin1(interface), QStringLiteral("Notify"));
+    call << m_appName << m_replacesId << m_icon << m_summary << m_body << m_actions << m_hints << m_timeout;
+    return call;
+}
+
+void ZNotification::sendAsync(QObject *context, std::function<void(uint)> done) const
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        if (done)
+            done(0);
+        return;
+    }
+    // No server: the bus answers at once that the name has no owner; a hung one: the timeout.
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(notifyCall(), callTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done] {
+        watcher->deleteLater();
+        const QDBusPendingReply<uint> reply = *watcher;
+        uint id = 0;
+        if (!reply.isError())
+            id = reply.value();
+        else if (reply.error().type() != QDBusError::ServiceUnknown)
+            qCWarning(zlog("platform")) << "notification not shown:" << reply.error().message();
+        if (done)
+            done(id);
+    });
+}
+
 uint ZNotification::send() const
 {
     if (!serverAvailable())
         return 0;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(service), QString::fromLatin1(path),
-                                                       QString::fromLatin1(interface), QStringLiteral("Notify"));
-    call << m_appName << m_replacesId << m_icon << m_summary << m_body << m_actions << m_hints << m_timeout;
-    const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs);
+    const QDBusReply<uint> reply = QDBusConnection::sessionBus().call(notifyCall(), QDBus::Block, callTimeoutMs);
     if (!reply.isValid()) {
         qCWarning(zlog("platform")) << "notification not shown:" << reply.error().message();
         return 0;
@@ -90,8 +120,7 @@ bool ZNotification::close(uint id)
                                                        QString::fromLatin1(interface),
                                                        QStringLiteral("CloseNotification"));
     call << id;
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, callTimeoutMs).type()
-            == QDBusMessage::ReplyMessage;
+    return QDBusConnection::sessionBus().send(call);
 }
 
 ZNotificationActions::ZNotificationActions(QObject *parent)

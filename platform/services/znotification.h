@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
+class QDBusMessage;
+
 // A desktop notification through org.freedesktop.Notifications on the session bus, so an
 // alert shows even while the program's window is hidden. Without a notification server
 // nothing is sent and the caller goes on.
@@ -27,12 +31,19 @@ public:
     // Sent as a change of that notification instead of a new one.
     void setReplacesId(uint id);
 
-    // The server's id of the notification, 0 when none was shown.
+    // The server's id of the notification, 0 when none was shown. It waits for the server's
+    // answer (at most 3 s): for a program that has nothing on the screen meanwhile.
     uint send() const;
+    // The same without waiting: done gets the id (0 when none was shown) once the server
+    // answers, on the context's thread, unless the context is gone by then.
+    void sendAsync(QObject *context, std::function<void(uint)> done) const;
+    // Asks the server to take it away, without waiting for its answer.
     static bool close(uint id);
     static bool serverAvailable();
 
 private:
+    QDBusMessage notifyCall() const;
+
     QString m_appName;
     QString m_icon;
     QString m_summary;

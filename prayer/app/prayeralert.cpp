@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const int screenMargin = 16;
@@ -96,11 +98,14 @@ void PrayerAlert::start(const QString &soundPath, const QString &city)
     m_city = city;
     // A tone that turns out undecodable gives way to the default: the notification names that.
     connect(m_player, &AlertPlayer::fellBack, this, [this](const QString &devicePath) {
-        if (m_notificationId != 0)
+        if (m_notifying)
+            m_pendingSound = devicePath;
+        else if (m_notificationId != 0)
             notify(devicePath);
     });
     m_player->play(soundPath);
-    m_notificationId = notify(m_player->isPlaying() ? m_player->playingPath() : AlertPlayer::playablePath(soundPath));
+    // The alert shows and rings at once; a slow or hung notification server holds nothing up.
+    notify(m_player->isPlaying() ? m_player->playingPath() : AlertPlayer::playablePath(soundPath));
     // "Stop" on the notification silences the sound as the soft key does.
     auto *actions = new ZNotificationActions(this);
     connect(actions, &ZNotificationActions::invoked, this, [this](uint id, const QString &key) {
@@ -117,7 +122,7 @@ void PrayerAlert::start(const QString &soundPath, const QString &city)
     show();
 }
 
-uint PrayerAlert::notify(const QString &soundPath)
+void PrayerAlert::notify(const QString &soundPath)
 {
     ZNotification notification(m_text, m_city);
     notification.setAppName(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
@@ -127,7 +132,19 @@ uint PrayerAlert::notify(const QString &soundPath)
     notification.setHint(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     notification.addAction(QStringLiteral("stop"), RES_TEXT("TXT_RID_SOFTKEY_STOP", "Stop"));
     notification.setReplacesId(m_notificationId);
-    return notification.send();
+    m_notifying = true;
+    notification.sendAsync(this, [this](uint id) {
+        m_notifying = false;
+        // Closed while the server took its time: the notification goes too.
+        if (m_closed) {
+            ZNotification::close(id);
+            return;
+        }
+        if (id != 0)
+            m_notificationId = id;
+        if (!m_pendingSound.isEmpty() && m_notificationId != 0)
+            notify(std::exchange(m_pendingSound, QString()));
+    });
 }
 
 void PrayerAlert::slotStopSound()
@@ -137,6 +154,7 @@ void PrayerAlert::slotStopSound()
 
 void PrayerAlert::slotClose()
 {
+    m_closed = true;
     m_player->stop();
     ZNotification::close(m_notificationId);
     m_notificationId = 0;

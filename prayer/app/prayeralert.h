@@ -54,8 +54,9 @@ protected:
 
 private:
     void placeOverScreen();
-    // Sends the notification, or changes the one shown; the server's id.
-    uint notify(const QString &soundPath);
+    // Sends the notification, or changes the one shown, without waiting for the server: its id
+    // comes later. A change asked for before the first answer is sent with that answer.
+    void notify(const QString &soundPath);
 
     ZKbMainWidget *m_screen;
     QString m_text;
@@ -64,6 +65,9 @@ private:
     QLabel *m_label;
     AlertPlayer *m_player;
     uint m_notificationId = 0;
+    bool m_notifying = false;
+    bool m_closed = false;
+    QString m_pendingSound;
 };
 
 #endif

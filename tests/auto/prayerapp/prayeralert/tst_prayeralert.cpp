@@ -114,6 +114,7 @@ private slots:
     void alertOffShowsNothing();
     void softKeys();
     void stopOnTheNotification();
+    void hungNotificationServer();
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
     void alarmAlertsOnce();
@@ -322,7 +323,8 @@ void tst_PrayerAlert::stopOnTheNotification()
     screen.show();
     PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer)));
     QVERIFY(alert && alert->player()->isPlaying());
-    QVERIFY(alert->notificationId() != 0);
+    // The server's id arrives after the alert is up.
+    QTRY_VERIFY(alert->notificationId() != 0);
     QTRY_VERIFY(!readLines(notificationLog).filter(QStringLiteral("Notify")).isEmpty());
     QVERIFY2(readLines(notificationLog).filter(QStringLiteral("Notify")).first().contains(QStringLiteral("\"stop\", \"Stop\"")),
              qPrintable(readLines(notificationLog).join(QLatin1Char('\n'))));
@@ -558,6 +560,45 @@ void tst_PrayerAlert::wholePhone()
             process->waitForFinished(10000);
         }
     }
+}
+
+void tst_PrayerAlert::hungNotificationServer()
+{
+    // A server whose Notify answers only when the test lets it: the alert shows and rings
+    // before the answer, and takes the id when it comes.
+    const QString release = m_out->filePath(QStringLiteral("release"));
+    QProcess server;
+    server.start(QStringLiteral("/usr/bin/python3"),
+                 { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
+                   QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+                   QStringLiteral("org.freedesktop.Notifications") });
+    QVERIFY(server.waitForStarted(10000));
+    QDeadlineTimer deadline(20000);
+    while (!ZNotification::serverAvailable() && !deadline.hasExpired())
+        QTest::qWait(50);
+    QDBusMessage add = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                                      QStringLiteral("/org/freedesktop/Notifications"),
+                                                      QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("AddMethod"));
+    add << QString() << QStringLiteral("Notify") << QStringLiteral("susssasa{sv}i") << QStringLiteral("u")
+        << QStringLiteral("import os, time\n"
+                          "for _ in range(1200):\n"
+                          "    if os.path.exists('%1'): break\n"
+                          "    time.sleep(0.05)\n"
+                          "ret = 42").arg(release);
+    QCOMPARE(QDBusConnection::sessionBus().call(add).type(), QDBusMessage::ReplyMessage);
+
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    Azaan_Prayer_Time screen;
+    screen.show();
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer)));
+    QVERIFY(alert && alert->isVisible() && alert->player()->isPlaying());
+    QCOMPARE(alert->notificationId(), 0u);
+
+    QFile(release).open(QIODevice::WriteOnly);
+    QTRY_COMPARE_WITH_TIMEOUT(alert->notificationId(), 42u, 10000);
+    server.terminate();
+    server.waitForFinished(10000);
 }
 
 QTEST_MAIN(tst_PrayerAlert)
