@@ -1,4 +1,5 @@
 #include "am_appregistry.h"
+#include "vyntext.h"
 #include "inifile.h"
 #include "util_language.h"
 #include "vyndevice.h"
@@ -123,12 +124,12 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
     }
     // Exec keeps its own quoting; it is split when the application starts.
     app.exec = value("Exec");
-    app.name = unescapeValue(value("Name"));
+    app.name = VynText::fromOutside(unescapeValue(value("Name")));
     // The name in the display language: Name[fr-fr], then Name[fr], as desktop entries carry them.
     for (const QString &code : language) {
         const QString localized = value(QStringLiteral("Name[%1]").arg(code).toLatin1().constData());
         if (!localized.isEmpty()) {
-            app.name = unescapeValue(localized);
+            app.name = VynText::fromOutside(unescapeValue(localized));
             break;
         }
     }

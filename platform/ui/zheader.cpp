@@ -1,4 +1,5 @@
 #include "zheader.h"
+#include "vyntext.h"
 #include "qcopchannel.h"
 #include "tapi_types.h"
 #include "vynchannels.h"
@@ -105,7 +106,7 @@ void ZHeader::refresh()
     if (phone.isRegistered()) {
         const QString name = phone.spnDisplay != 0 || phone.spnName.trimmed().isEmpty() ? phone.serviceName
                                                                                           : phone.spnName;
-        m_operatorName = name.simplified().left(40);
+        m_operatorName = VynText::fromOutside(name.left(40));
     } else {
         m_operatorName.clear();
     }

@@ -10,6 +10,7 @@
 #include <tapi_cs.h>
 #include <util_phone.h>
 #include <vynchannels.h>
+#include <vyntext.h>
 #include <zresource.h>
 #include <zsystemclock.h>
 
@@ -65,7 +66,7 @@ QString queryName(NameQuery query)
     std::memset(buffer, 0, sizeof buffer);
     query(buffer);
     buffer[sizeof buffer - 1] = '\0';
-    return nameFromBuffer(buffer, int(sizeof buffer));
+    return VynText::fromOutside(nameFromBuffer(buffer, int(sizeof buffer)));
 }
 
 // A QString of a payload from another program: false when its length runs past the payload,
@@ -488,7 +489,7 @@ void StatusTextInfoEngine::stkIdleText(const QByteArray &data)
     // A text that cannot be read leaves the line as it was.
     if (!readString(stream, &text))
         return;
-    state.stkIdleText = text;
+    state.stkIdleText = VynText::fromOutside(text);
     state.stkIconShown = false;
     state.stkIconWanted = false;
     // Whether the icon byte is there is the build's choice; a payload that stops early has none.
@@ -522,7 +523,7 @@ void StatusTextInfoEngine::slotIdleText(const QCString &message, const QByteArra
         if (!readString(stream, &text))
             return;
         // A new broadcast replaces the last one and starts its time afresh.
-        state.cellBroadcastText = text;
+        state.cellBroadcastText = VynText::fromOutside(text);
         state.cellBroadcastSince = ZSystemClock::currentSecsSinceEpoch();
         refreshLineTwo();
     } else if (message == VynMessage::StkIdleText) {

@@ -1,3 +1,4 @@
+#include <vyntext.h>
 #include <zresource.h>
 
 #include "testdevice.h"
@@ -12,6 +13,8 @@ private slots:
     void initTestCase();
     void texts_data();
     void texts();
+    void outsideNames_data();
+    void outsideNames();
 
 private:
     TestDevice m_device { false };
@@ -45,6 +48,27 @@ void tst_Resource::texts()
     QFETCH(QString, expected);
     ZResource::loadLanguage(language);
     QCOMPARE(ZResource::text(context.constData(), id.constData(), "Prayer Times"), expected);
+}
+
+void tst_Resource::outsideNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plain") << "Vyn Mobile" << "Vyn Mobile";
+    QTest::newRow("controls and line breaks") << "Vyn\x01 Mo\nbile\x7f" << "Vyn Mo bile";
+    QTest::newRow("C1 control") << QString::fromUtf8("Vyn\u0085Mobile") << "Vyn Mobile";
+    QTest::newRow("override and embedding") << QString::fromUtf8("\u202eeliboM\u202c \u202aVyn") << "eliboM Vyn";
+    QTest::newRow("isolates and marks") << QString::fromUtf8("\u2067Vyn\u2069\u200f Mobile\u200e") << "Vyn Mobile";
+    QTest::newRow("right to left, isolated") << QString::fromUtf8("\u0641\u0648\u0646 1") << QString::fromUtf8("\u2068\u0641\u0648\u0646 1\u2069");
+    QTest::newRow("only controls") << "\x01\x02 \t" << "";
+}
+
+void tst_Resource::outsideNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(VynText::fromOutside(name), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_Resource)

@@ -190,6 +190,14 @@ void tst_StatusTextInfoEngine::lineOne_data()
             << QByteArray() << QStringList { "phone network 1", "phone network 3" } << marked + "Vyn Mobile";
     QTest::newRow("garbled switch reads as on")
             << QByteArray("ShowSearch=maybe\n") << QStringList { "phone network 1" } << "Searching...";
+    // A name from the network is drawn clean: no controls, no direction overrides; an Arabic one
+    // keeps its direction to itself.
+    QTest::newRow("name with controls and an override")
+            << QByteArray() << QStringList { QString::fromUtf8("phone service Sky\u202eNet\tOne\x07") }
+            << marked + "SkyNet One";
+    QTest::newRow("name written right to left")
+            << QByteArray() << QStringList { QString::fromUtf8("phone service \u0627\u062a\u0635\u0627\u0644\u0627\u062a") }
+            << marked + QString::fromUtf8("\u2068\u0627\u062a\u0635\u0627\u0644\u0627\u062a\u2069");
     // The name buffer holds 60 bytes and a zero: longer names are cut, never a character in half.
     QTest::newRow("long ASCII name") << QByteArray() << QStringList { "phone service " + QString(70, 'N') }
                                      << marked + QString(60, 'N');
