@@ -101,8 +101,30 @@ launch=()
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
     launch=(dbus-run-session --)
 fi
+# The alarm daemon runs beside the home screen, on the session's bus, for the call to prayer (one
+# daemon per device root: where the user's own unit runs one already, this one leaves at once).
+alarmd="vyn-alarmd"
+[ -n "$bin" ] && alarmd="$bin/vyn-alarmd"
+command -v "$alarmd" >/dev/null || { echo "phone-session.sh: no $alarmd: alarms will not fire" >&2; alarmd=""; }
+# Runs the compositor with the daemon beside it, as its own process group, and ends them all
+# when the compositor ends or this script gets a signal.
+run_session() {
+    local inner='[ -n "$0" ] && { "$0" & daemon=$!; }; "$@"; status=$?; [ -n "${daemon:-}" ] && kill "$daemon" 2>/dev/null && wait "$daemon"; exit "$status"'
+    set -m
+    "${launch[@]+"${launch[@]}"}" bash -c "$inner" "$alarmd" "$@" &
+    local session=$!
+    set +m
+    trap 'kill -TERM -- "-$session" 2>/dev/null' TERM INT HUP
+    local status=0
+    wait "$session" || status=$?
+    # A signal ended the wait: the group has been told to stop; wait for it to go.
+    while kill -0 "$session" 2>/dev/null; do wait "$session" 2>/dev/null || true; done
+    return "$status"
+}
 if [ "$compositor" = cage ]; then
-    exec "${launch[@]+"${launch[@]}"}" cage -d -- "$program" "${extra[@]+"${extra[@]}"}"
+    status=0
+    run_session cage -d -- "$program" "${extra[@]+"${extra[@]}"}" || status=$?
+    exit "$status"
 fi
 
 # sway: a configuration of its own, with no bar and no borders, every window full screen, and
@@ -194,7 +216,7 @@ INNER
     echo 'for_window [app_id=".*"] fullscreen enable'
     printf 'exec bash %q %q %q %q %q\n' "$work/inner.sh" "$work" "$headless" "$then" "$ctl"
 } > "$work/sway.conf"
-"${launch[@]+"${launch[@]}"}" sway --config "$work/sway.conf" >"$work/sway.log" 2>&1 || true
+run_session sway --config "$work/sway.conf" >"$work/sway.log" 2>&1 || true
 status="$(cat "$work/status" 2>/dev/null || echo 1)"
 [ "$status" = 0 ] || tail -20 "$work/sway.log" >&2
 exit "$status"

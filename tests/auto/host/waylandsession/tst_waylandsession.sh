@@ -25,8 +25,12 @@ fi
 status=0
 env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM \
     HOME="$work" XDG_RUNTIME_DIR="$work" \
-    "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home" || status=$?
+    "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home" \
+    >"$work/session.log" 2>&1 || status=$?
+cat "$work/session.log"
 echo "session ended with status $status"
+# The alarm daemon ran in the session, beside the home screen.
+grep -q "alarmd: started" "$work/session.log" || { echo "no alarm daemon in the session"; exit 1; }
 test -s "$work/home.png" || { echo "no screenshot"; exit 1; }
 cat "$work/home.txt"
 # The status header and the soft keys of the home screen, drawn through the compositor.
