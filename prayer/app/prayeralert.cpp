@@ -2,6 +2,7 @@
 #include "alertplayer.h"
 
 #include <vyndevice.h>
+#include <vynfeedback.h>
 #include <zheadless.h>
 #include <zkbmainwidget.h>
 #include <znotification.h>
@@ -106,6 +107,8 @@ void PrayerAlert::start(const QString &soundPath, const QString &city)
     m_player->play(soundPath);
     // The alert shows and rings at once; a slow or hung notification server holds nothing up.
     notify(m_player->isPlaying() ? m_player->playingPath() : AlertPlayer::playablePath(soundPath));
+    // On a phone's own services, its feedback daemon's vibration and sound for an alarm too.
+    (new VynFeedback(this))->trigger();
     // "Stop" on the notification silences the sound as the soft key does.
     auto *actions = new ZNotificationActions(this);
     connect(actions, &ZNotificationActions::invoked, this, [this](uint id, const QString &key) {

@@ -14,6 +14,7 @@
 #include "testdevice.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -115,6 +116,7 @@ private slots:
     void softKeys();
     void stopOnTheNotification();
     void hungNotificationServer();
+    void alertAsksForFeedback();
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
     void alarmAlertsOnce();
@@ -599,6 +601,42 @@ void tst_PrayerAlert::hungNotificationServer()
     QTRY_COMPARE_WITH_TIMEOUT(alert->notificationId(), 42u, 10000);
     server.terminate();
     server.waitForFinished(10000);
+}
+
+void tst_PrayerAlert::alertAsksForFeedback()
+{
+    // On a phone's own services the alert asks its feedback daemon for the alarm's event, once.
+    const QString log = m_out->filePath(QStringLiteral("feedback.log"));
+    QProcess daemon;
+    daemon.start(QStringLiteral("/usr/bin/python3"),
+                 { QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--logfile"), log,
+                   QStringLiteral("org.sigxcpu.Feedback"), QStringLiteral("/org/sigxcpu/Feedback"),
+                   QStringLiteral("org.sigxcpu.Feedback") });
+    QVERIFY(daemon.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(
+                                     QStringLiteral("org.sigxcpu.Feedback")),
+                             30000);
+    QDBusMessage add = QDBusMessage::createMethodCall(QStringLiteral("org.sigxcpu.Feedback"),
+                                                      QStringLiteral("/org/sigxcpu/Feedback"),
+                                                      QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("AddMethod"));
+    add << QStringLiteral("org.sigxcpu.Feedback") << QStringLiteral("TriggerFeedback") << QStringLiteral("ssa{sv}i")
+        << QStringLiteral("u") << QStringLiteral("ret = 5");
+    QCOMPARE(QDBusConnection::sessionBus().call(add).type(), QDBusMessage::ReplyMessage);
+
+    qputenv("VYN_PHONE", "system");
+    const QDateTime prayer = dhuhr();
+    ZSystemClock::setFixed(prayer);
+    Azaan_Prayer_Time screen;
+    screen.show();
+    PrayerAlert *alert = screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer)));
+    qunsetenv("VYN_PHONE");
+    QVERIFY(alert && alert->isVisible());
+    QTRY_COMPARE(readLines(log).filter(QStringLiteral("TriggerFeedback")).size(), 1);
+    QVERIFY(readLines(log).filter(QStringLiteral("TriggerFeedback")).first().contains(QStringLiteral("alarm-clock-elapsed")));
+    QTest::qWait(200);
+    QCOMPARE(readLines(log).filter(QStringLiteral("TriggerFeedback")).size(), 1);
+    daemon.terminate();
+    daemon.waitForFinished(10000);
 }
 
 QTEST_MAIN(tst_PrayerAlert)
