@@ -17,6 +17,8 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <utility>
+
 #include <ctime>
 
 const char *const SystemPhone::PowerService = "org.freedesktop.UPower";
@@ -157,6 +159,7 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
     , m_bus(bus)
     , m_watcher(new QDBusServiceWatcher(this))
     , m_composeTimer(new QTimer(this))
+    , m_activeFetchTimer(new QTimer(this))
     , m_file(VynPhone::readState())
     , m_state(m_file)
 {
@@ -164,6 +167,14 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
     m_composeTimer->setSingleShot(true);
     m_composeTimer->setInterval(0);
     connect(m_composeTimer, &QTimer::timeout, this, &SystemPhone::compose);
+    m_activeFetchTimer->setSingleShot(true);
+    m_activeFetchTimer->setInterval(50);
+    connect(m_activeFetchTimer, &QTimer::timeout, this, [this] {
+        for (const QString &path : std::exchange(m_newActive, {})) {
+            if (m_network.active.contains(path))
+                fetchActiveConnection(path);
+        }
+    });
 
     // The simulated phone still answers for what the services do not cover.
     auto *channel = new QCopChannel(VynPhone::channelName(), this);
@@ -199,8 +210,13 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
                   QStringLiteral("EmergencyBroadcast"), this, slot);
     m_bus.connect(QString::fromLatin1(ModemService), QString(), ofonoMessages, QStringLiteral("IncomingMessage"), this,
                   slot);
+    // Only the manager's own properties and the active connections': the bus leaves out every
+    // other object's (an access point's signal strength, a device's counters), which would wake
+    // the program all day for nothing.
+    m_bus.connect(QString::fromLatin1(NetworkService), networkPath, propertiesInterface,
+                  QStringLiteral("PropertiesChanged"), { networkInterface }, QString(), this, slot);
     m_bus.connect(QString::fromLatin1(NetworkService), QString(), propertiesInterface,
-                  QStringLiteral("PropertiesChanged"), this, slot);
+                  QStringLiteral("PropertiesChanged"), { activeInterface }, QString(), this, slot);
     m_bus.connect(QString::fromLatin1(TimeService), timePath, propertiesInterface, QStringLiteral("PropertiesChanged"),
                   this, slot);
 
@@ -372,6 +388,7 @@ void SystemPhone::fetchNetwork()
 void SystemPhone::fetchActiveConnection(const QString &path)
 {
     const QString service = QString::fromLatin1(NetworkService);
+    ++m_activeFetches;
     call(service, path, propertiesInterface, QStringLiteral("GetAll"), { activeInterface },
          [this, path](const QDBusMessage &reply) {
              QVariantMap properties;
@@ -390,6 +407,7 @@ void SystemPhone::fetchTimeZone()
 
 void SystemPhone::busSignal(const QDBusMessage &message)
 {
+    ++m_signalsReceived;
     const QString interface = message.interface();
     const QString member = message.member();
     const QList<QVariant> arguments = message.arguments();
@@ -563,12 +581,21 @@ void SystemPhone::applyNetwork(const QVariantMap &properties)
         if (!toPaths(*listed, &paths)) {
             badValue(service, QStringLiteral("ActiveConnections"), *listed);
         } else {
+            // Only a connection not known yet is asked about: the others follow their own
+            // signals, so a flood of changes to the list costs no more calls than new entries.
             QHash<QString, ActiveConnection> kept;
-            for (const QString &path : paths)
-                kept.insert(path, m_network.active.value(path));
+            QStringList added;
+            for (const QString &path : paths) {
+                const auto known = m_network.active.constFind(path);
+                if (known == m_network.active.constEnd())
+                    added << path;
+                kept.insert(path, known == m_network.active.constEnd() ? ActiveConnection() : *known);
+            }
             m_network.active = kept;
-            for (const QString &path : paths)
-                fetchActiveConnection(path);
+            for (const QString &path : std::as_const(added))
+                m_newActive.insert(path);
+            if (!m_newActive.isEmpty() && !m_activeFetchTimer->isActive())
+                m_activeFetchTimer->start();
         }
     }
     m_network.known = true;

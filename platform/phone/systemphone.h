@@ -36,6 +36,11 @@ public:
     static const char *const NetworkService;
     static const char *const TimeService;
 
+    // What reached this program from the services so far: their signals, and the active
+    // connections it asked NetworkManager about (for tests and measurements).
+    int signalsReceived() const { return m_signalsReceived; }
+    int activeConnectionFetches() const { return m_activeFetches; }
+
 private slots:
     void busSignal(const QDBusMessage &message);
     void ownerChanged(const QString &service, const QString &oldOwner, const QString &newOwner);
@@ -113,11 +118,17 @@ private:
     QDBusConnection m_bus;
     QDBusServiceWatcher *m_watcher;
     QTimer *m_composeTimer;
+    // Active connections new to the list, asked about together a moment later: a flood of
+    // changes to the list costs a call per connection that stays, not one per change.
+    QTimer *m_activeFetchTimer;
+    QSet<QString> m_newActive;
     VynPhoneState m_file;
     VynPhoneState m_state;
     Battery m_battery;
     Modem m_modem;
     Network m_network;
+    int m_signalsReceived = 0;
+    int m_activeFetches = 0;
     QSet<QString> m_logged;
 };
 

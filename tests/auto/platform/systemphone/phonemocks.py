@@ -9,7 +9,11 @@ and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout 
   modem INTERFACE NAME VALUE          SetProperty on oFono's modem (emits PropertyChanged)
   emit SERVICE PATH INTERFACE SIGNAL SIGNATURE ARGS   a signal with a list of arguments
   call SERVICE PATH INTERFACE METHOD ARGS              a method with a list of arguments
-  wifi NAME                           an activated Wi-Fi connection (NAME "-": none)
+  wifi NAME                           an activated Wi-Fi connection (NAME "-": none), on a path of
+                                      its own as NetworkManager gives each activation
+  ap COUNT                            COUNT changes of an access point's signal strength
+  activeflood COUNT                   COUNT changes of the active connections, alternating none
+                                      and the last Wi-Fi connection, ending with it
   flood COUNT SERVICE PATH INTERFACE NAME VALUE,VALUE  COUNT sets, alternating the values
 '''
 
@@ -33,12 +37,15 @@ PARAMETERS = {
 }
 MODEM = '/ril_0'
 NM = '/org/freedesktop/NetworkManager'
-ACTIVE = '/org/freedesktop/NetworkManager/ActiveConnection/test'
+ACTIVE = '/org/freedesktop/NetworkManager/ActiveConnection/'
+ACCESS_POINT = '/org/freedesktop/NetworkManager/AccessPoint/test'
 
 
 class Mocks:
     def __init__(self):
         self.servers = {}
+        self.activations = 0
+        self.active = None
 
     def bus(self):
         return dbus.SystemBus()
@@ -88,16 +95,34 @@ class Mocks:
                 paths = dbus.Array([], signature='o')
             else:
                 mock = self.proxy('networkmanager', NM)
-                try:
-                    mock.RemoveObject(ACTIVE, dbus_interface=dbusmock.MOCK_IFACE)
-                except dbus.exceptions.DBusException:
-                    pass
-                mock.AddObject(ACTIVE, 'org.freedesktop.NetworkManager.Connection.Active',
+                self.activations += 1
+                self.active = ACTIVE + str(self.activations)
+                mock.AddObject(self.active, 'org.freedesktop.NetworkManager.Connection.Active',
                                {'Type': '802-11-wireless', 'Id': words[1], 'State': dbus.UInt32(2)},
                                dbus.Array([], signature='(ssss)'), dbus_interface=dbusmock.MOCK_IFACE)
-                paths = dbus.Array([dbus.ObjectPath(ACTIVE)], signature='o')
+                paths = dbus.Array([dbus.ObjectPath(self.active)], signature='o')
             manager.Set('org.freedesktop.NetworkManager', 'ActiveConnections', paths,
                         dbus_interface=dbus.PROPERTIES_IFACE)
+        elif command == 'ap':
+            mock = self.proxy('networkmanager', NM)
+            try:
+                mock.AddObject(ACCESS_POINT, 'org.freedesktop.NetworkManager.AccessPoint',
+                               {'Strength': dbus.Byte(50)}, dbus.Array([], signature='(ssss)'),
+                               dbus_interface=dbusmock.MOCK_IFACE)
+            except dbus.exceptions.DBusException:
+                pass
+            point = self.proxy('networkmanager', ACCESS_POINT)
+            for i in range(int(words[1])):
+                point.Set('org.freedesktop.NetworkManager.AccessPoint', 'Strength', dbus.Byte(40 + i % 20),
+                          dbus_interface=dbus.PROPERTIES_IFACE)
+        elif command == 'activeflood':
+            manager = self.proxy('networkmanager', NM)
+            last = dbus.Array([dbus.ObjectPath(self.active)] if self.active else [], signature='o')
+            count = int(words[1])
+            for i in range(count):
+                paths = last if (count - i) % 2 == 1 else dbus.Array([], signature='o')
+                manager.Set('org.freedesktop.NetworkManager', 'ActiveConnections', paths,
+                            dbus_interface=dbus.PROPERTIES_IFACE)
         elif command == 'flood':
             values = [eval(text) for text in words[6].split(',')]
             proxy = self.proxy(words[2], words[3])

@@ -1,5 +1,6 @@
 #include <homescreenhost.h>
 #include <phone_asyncmsgreceiver.h>
+#include <systemphone.h>
 #include <vynphone.h>
 #include <vynphonebackend.h>
 #include <zheader.h>
@@ -68,6 +69,8 @@ private slots:
     void wrongTypesKeepLastGoodState();
     void vanishedServiceReturns();
     void flood();
+    void quietForOtherNetworkObjects();
+    void activeConnectionsFlood();
 
 private:
     bool mock(const QString &command);
@@ -408,6 +411,36 @@ void tst_SystemPhone::flood()
     QVERIFY(!capacity.isEmpty());
     // Good values leave nothing in the log, however many.
     QCOMPARE(warnings().size(), lines);
+}
+
+void tst_SystemPhone::quietForOtherNetworkObjects()
+{
+    // An access point's signal strength changes all day: none of it reaches the home screen.
+    auto *phone = qobject_cast<SystemPhone *>(VynPhoneBackend::instance());
+    QVERIFY(phone);
+    const int before = phone->signalsReceived();
+    QVERIFY(mock(QStringLiteral("ap 200")));
+    // A change the phone wants, after them: once it is shown, the others have been delivered.
+    QVERIFY(mock(QStringLiteral("wifi 'After Net'")));
+    QTRY_COMPARE(statusLine(1), QStringLiteral("After Net"));
+    QVERIFY2(phone->signalsReceived() - before < 10, qPrintable(QString::number(phone->signalsReceived() - before)));
+}
+
+void tst_SystemPhone::activeConnectionsFlood()
+{
+    // 2000 changes of the active connections, alternating none and one: the connection is
+    // asked about a few times, not a thousand, and shown in the end.
+    auto *phone = qobject_cast<SystemPhone *>(VynPhoneBackend::instance());
+    QVERIFY(phone);
+    QVERIFY(mock(QStringLiteral("wifi 'Flood Net'")));
+    QTRY_COMPARE(statusLine(1), QStringLiteral("Flood Net"));
+    const int before = phone->activeConnectionFetches();
+    QVERIFY(mock(QStringLiteral("activeflood 2000")));
+    QTRY_COMPARE(statusLine(1), QStringLiteral("Flood Net"));
+    QTest::qWait(200);
+    QCOMPARE(statusLine(1), QStringLiteral("Flood Net"));
+    QVERIFY2(phone->activeConnectionFetches() - before < 200,
+             qPrintable(QString::number(phone->activeConnectionFetches() - before)));
 }
 
 QTEST_MAIN(tst_SystemPhone)
