@@ -1,11 +1,11 @@
 #include "am_appregistry.h"
-#include "vyntext.h"
 #include "inifile.h"
 #include "util_language.h"
 #include "vyndevice.h"
 #include "vynfolder.h"
 #include "vynphonebackend.h"
 #include "vynstartup.h"
+#include "vyntext.h"
 #include "zlog.h"
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QSet>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUuid>
 
@@ -36,6 +37,9 @@ bool isDesktopFile(const QString &path)
 {
     return path.endsWith(QLatin1String(".desktop"), Qt::CaseInsensitive);
 }
+
+// Debian's name for the user's chosen terminal emulator.
+const char terminalProgram[] = "x-terminal-emulator";
 
 // Desktop entries are a few hundred bytes; a larger file is not one.
 const qint64 maximumEntrySize = 64 * 1024;
@@ -72,6 +76,71 @@ QString unescapeValue(const QString &value)
             result += QLatin1Char('\\') + n;
     }
     return result;
+}
+
+// The session's desktop names ($XDG_CURRENT_DESKTOP), against an entry's OnlyShowIn and
+// NotShowIn lists.
+bool shownHere(const QString &onlyShowIn, const QString &notShowIn)
+{
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const auto listed = [&desktops](const QString &list) {
+        const QStringList names = list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return std::any_of(desktops.begin(), desktops.end(), [&names](const QString &desktop) {
+            return names.contains(desktop, Qt::CaseInsensitive);
+        });
+    };
+    if (!onlyShowIn.trimmed().isEmpty() && !listed(onlyShowIn))
+        return false;
+    return !listed(notShowIn);
+}
+
+// TryExec: the program must be there (a path, or a name on $PATH) for the entry to count.
+bool tryExecFound(const QString &program)
+{
+    if (program.trimmed().isEmpty())
+        return true;
+    if (program.startsWith(QLatin1Char('/'))) {
+        const QFileInfo info(program);
+        return info.isFile() && info.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+// Exec's own quoting, after the value's escapes: words part at blanks; in double quotes a
+// backslash takes the next of " ` $ \ as it is, as GLib and the Desktop Entry Specification do.
+QStringList splitExec(const QString &exec)
+{
+    QStringList words;
+    QString word;
+    bool inWord = false;
+    bool quoted = false;
+    for (int i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('\\') && i + 1 < exec.size()
+                && QStringLiteral("\"`$\\").contains(exec.at(i + 1))) {
+                word += exec.at(++i);
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+            inWord = true;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')) {
+            if (inWord)
+                words << word;
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words << word;
+    return words;
 }
 
 // language: the display language's codes, most precise first ("fr-fr", "fr"). desktopId: set
@@ -116,7 +185,12 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
     if (systemTarget)
         *systemTarget = value("X-Vyn-DesktopId").trimmed();
     if (!desktopId.isEmpty()) {
-        if (value("NoDisplay") == QLatin1String("true"))
+        if (value("NoDisplay") == QLatin1String("true") || !shownHere(value("OnlyShowIn"), value("NotShowIn"))
+            || !tryExecFound(unescapeValue(value("TryExec"))))
+            return false;
+        // A program for a terminal needs one; without any, the entry cannot start.
+        app.terminal = value("Terminal") == QLatin1String("true");
+        if (app.terminal && QStandardPaths::findExecutable(QString::fromLatin1(terminalProgram)).isEmpty())
             return false;
         if (app.id.isEmpty())
             app.id = desktopId;
@@ -139,10 +213,16 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
 
 QStringList systemFolders()
 {
+    // The user's own entries first, then the system's.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() && !qEnvironmentVariableIsEmpty("HOME"))
+        dataHome = qEnvironmentVariable("HOME") + QStringLiteral("/.local/share");
     QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dataDirs.isEmpty())
         dataDirs = QStringLiteral("/usr/local/share:/usr/share");
     QStringList folders;
+    if (!dataHome.isEmpty())
+        folders << QDir(dataHome).filePath(QStringLiteral("applications"));
     for (const QString &dataDir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
         folders << QDir(dataDir).filePath(QStringLiteral("applications"));
     return folders;
@@ -151,6 +231,8 @@ QStringList systemFolders()
 // The system's entries, the first folder of $XDG_DATA_DIRS winning; the image's own come first.
 void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> &result)
 {
+    // The first entry of an id decides, even one that says Hidden (deleted) or cannot be used.
+    QSet<QString> seen;
     for (const QString &folder : systemFolders()) {
         QDirIterator entries(folder, QDir::Files, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
@@ -159,8 +241,9 @@ void scanSystem(const QStringList &language, QMap<QString, AM_AppRegistry::App> 
                 continue;
             // Entries in subfolders are known as "folder-name.desktop".
             const QString desktopId = path.mid(folder.size() + 1).replace(QLatin1Char('/'), QLatin1Char('-'));
-            if (AM_AppRegistry::canonicalId(desktopId) != desktopId || result.contains(desktopId))
+            if (AM_AppRegistry::canonicalId(desktopId) != desktopId || result.contains(desktopId) || seen.contains(desktopId))
                 continue;
+            seen.insert(desktopId);
             AM_AppRegistry::App app;
             if (readEntry(path, language, app, desktopId) && !result.contains(app.id))
                 result.insert(app.id, app);
@@ -339,7 +422,9 @@ QString AM_AppRegistry::canonicalId(const QString &id)
 QStringList AM_AppRegistry::execCommand(const App &app)
 {
     QStringList command;
-    for (const QString &argument : QProcess::splitCommand(app.exec)) {
+    if (app.terminal)
+        command << QString::fromLatin1(terminalProgram) << QStringLiteral("-e");
+    for (const QString &argument : splitExec(unescapeValue(app.exec))) {
         // Codes standing alone: files and URLs (none are passed), the icon, name and entry.
         if (QStringList { "%f", "%F", "%u", "%U", "%d", "%D", "%n", "%N", "%v", "%m" }.contains(argument))
             continue;

@@ -28,6 +28,7 @@ public:
         QString exec;   // program name or path, then fixed arguments, split like a shell
         QString icon;
         QString desktopFile;   // a system entry: its file, and Exec takes field codes
+        bool terminal = false; // a system entry to run in a terminal (Terminal=true)
     };
 
     explicit AM_AppRegistry(QObject *parent = nullptr);

@@ -419,6 +419,16 @@ void tst_AM_LauncherClient::systemEntries_data()
     QTest::newRow("image entry naming a system one") << "system" << recorderId << QStringList { "tool" };
     QTest::newRow("simulator: image entry as it is") << "sim" << recorderId << QStringList { "fixed", "--view=2" };
     QTest::newRow("hidden from menus") << "system" << "org.example.Hidden" << QStringList();
+    // The Desktop Entry Specification's rules, as GLib follows them.
+    QTest::newRow("quotes escaped in Exec") << "system" << "org.example.Quote"
+                                            << QStringList { "e \"f\" g", "a\\b", "$HOME" };
+    QTest::newRow("deleted (Hidden) hides the entry below it") << "system" << "org.example.Gone" << QStringList();
+    QTest::newRow("only in another desktop") << "system" << "org.example.KdeOnly" << QStringList();
+    QTest::newRow("not in this desktop") << "system" << "org.example.NotHere" << QStringList();
+    QTest::newRow("in this desktop") << "system" << "org.example.HereToo" << QStringList { "here" };
+    QTest::newRow("TryExec missing") << "system" << "org.example.TryMissing" << QStringList();
+    QTest::newRow("TryExec there") << "system" << "org.example.TryThere" << QStringList { "tried" };
+    QTest::newRow("the user's own entry first") << "system" << "org.example.Mine" << QStringList { "mine" };
     QTest::newRow("not an entry name") << "system" << "../applications/org.example.Notes" << QStringList();
     QTest::newRow("simulator: image entries only") << "sim" << "org.example.Notes" << QStringList();
 }
@@ -429,6 +439,7 @@ void tst_AM_LauncherClient::systemEntries()
     QFETCH(QString, id);
     QFETCH(QStringList, expected);
 
+    QTemporaryDir home;
     QTemporaryDir first;
     QTemporaryDir second;
     const QByteArray recorder = "vyn-test-recorder " + QFile::encodeName(m_bin->filePath("args.txt"));
@@ -447,11 +458,27 @@ void tst_AM_LauncherClient::systemEntries()
     QVERIFY(write(first, "own-id.desktop",
                   "Name=Own\nExec=" + recorder + " uuid\nX-Vyn-AppId=7D0E2B8C-3F6A-4D51-9C0E-5B2A7E4F1D36\n"));
     QVERIFY(write(first, "org.example.Hidden.desktop", "Name=Hidden\nNoDisplay=true\nExec=" + recorder + " x\n"));
+    // In the file: \\" for a quote in quotes, \\\\ for a backslash (the value's escape, then Exec's).
+    QVERIFY(write(first, "org.example.Quote.desktop",
+                  "Name=Quote\nExec=" + recorder + " \"e \\\\\"f\\\\\" g\" \"a\\\\\\\\b\" \"\\\\$HOME\"\n"));
+    QVERIFY(write(first, "org.example.Gone.desktop", "Name=Gone\nHidden=true\nExec=" + recorder + " gone\n"));
+    QVERIFY(write(second, "org.example.Gone.desktop", "Name=Gone\nExec=" + recorder + " below\n"));
+    QVERIFY(write(first, "org.example.KdeOnly.desktop", "Name=K\nOnlyShowIn=KDE;\nExec=" + recorder + " k\n"));
+    QVERIFY(write(first, "org.example.NotHere.desktop", "Name=N\nNotShowIn=GNOME;Vyn;\nExec=" + recorder + " n\n"));
+    QVERIFY(write(first, "org.example.HereToo.desktop", "Name=H\nOnlyShowIn=Vyn;\nExec=" + recorder + " here\n"));
+    QVERIFY(write(first, "org.example.TryMissing.desktop",
+                  "Name=T\nTryExec=/nonexistent/vyn-no-such-program\nExec=" + recorder + " t\n"));
+    QVERIFY(write(first, "org.example.TryThere.desktop",
+                  "Name=T\nTryExec=sh\nExec=" + recorder + " tried\n"));
+    QVERIFY(write(home, "org.example.Mine.desktop", "Name=Mine\nExec=" + recorder + " mine\n"));
+    QVERIFY(write(second, "org.example.Mine.desktop", "Name=Theirs\nExec=" + recorder + " theirs\n"));
     // The image's recorder stands in for the system's tool when the system has it.
     writeEntry("recorder.desktop", "Type=Application\nName=Recorder\nExec=" + recorder
                                            + " fixed\nX-Vyn-AppId=" + recorderId
                                            + "\nX-Vyn-DesktopId=vendor-tool.desktop\n");
     qputenv("XDG_DATA_DIRS", QFile::encodeName(first.path() + ":" + second.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CURRENT_DESKTOP", "Vyn");
     qputenv("VYN_PHONE", mode.toLatin1());
 
     AM_AppRegistry::App app;
@@ -460,6 +487,8 @@ void tst_AM_LauncherClient::systemEntries()
     const int result = AM_LauncherClient::launchAppObject(id, QStringLiteral("--view=2"), 2, true, true);
     qunsetenv("VYN_PHONE");
     qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CURRENT_DESKTOP");
     QCOMPARE(found, !expected.isEmpty());
     QCOMPARE(result, expected.isEmpty() ? 1 : 0);
     if (!expected.isEmpty())
