@@ -1,6 +1,5 @@
 #include "systemphone.h"
 #include "channelhub.h"
-#include "qcopchannel.h"
 #include "tapi_types.h"
 #include "vynchannels.h"
 #include "zlog.h"
@@ -160,8 +159,6 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
     , m_watcher(new QDBusServiceWatcher(this))
     , m_composeTimer(new QTimer(this))
     , m_activeFetchTimer(new QTimer(this))
-    , m_file(VynPhone::readState())
-    , m_state(m_file)
 {
     // A burst of changes is folded into one state and one round of signals.
     m_composeTimer->setSingleShot(true);
@@ -174,15 +171,6 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
             if (m_network.active.contains(path))
                 fetchActiveConnection(path);
         }
-    });
-
-    // The simulated phone still answers for what the services do not cover.
-    auto *channel = new QCopChannel(VynPhone::channelName(), this);
-    connect(channel, &QCopChannel::received, this, [this](const QCString &message, const QByteArray &) {
-        if (message != VynPhone::ChangedMessage)
-            return;
-        m_file = VynPhone::readState();
-        scheduleCompose();
     });
 
     const QStringList services { QString::fromLatin1(PowerService), QString::fromLatin1(ModemService),
@@ -220,6 +208,8 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
     m_bus.connect(QString::fromLatin1(TimeService), timePath, propertiesInterface, QStringLiteral("PropertiesChanged"),
                   this, slot);
 
+    // Until the services answer, the phone knows nothing.
+    compose();
     for (const QString &service : services)
         fetch(service);
 }
@@ -251,7 +241,7 @@ bool SystemPhone::answered(const QString &service, const QDBusMessage &reply)
     if (!m_logged.contains(key)) {
         m_logged.insert(key);
         qCWarning(zlog("platform")).noquote()
-                << QStringLiteral("phone: %1 did not answer (%2); the simulated phone stands in for it")
+                << QStringLiteral("phone: %1 did not answer (%2); what it tells stays unknown")
                            .arg(service, reply.errorName());
     }
     return false;
@@ -281,13 +271,17 @@ void SystemPhone::fetch(const QString &service)
 }
 
 void SystemPhone::fetchAll(const QString &service, const QString &path, const QString &interface,
-                           const std::function<void(const QVariantMap &)> &apply)
+                           const std::function<void(const QVariantMap &)> &apply,
+                           const std::function<void()> &unanswered)
 {
     call(service, path, propertiesInterface, QStringLiteral("GetAll"), { interface },
-         [this, service, apply](const QDBusMessage &reply) {
+         [this, service, apply, unanswered](const QDBusMessage &reply) {
              QVariantMap properties;
-             if (!answered(service, reply))
+             if (!answered(service, reply)) {
+                 if (unanswered)
+                     unanswered();
                  return;
+             }
              if (reply.arguments().isEmpty() || !toMap(reply.arguments().constFirst(), &properties)) {
                  badValue(service, QStringLiteral("GetAll"), QVariant());
                  return;
@@ -298,8 +292,13 @@ void SystemPhone::fetchAll(const QString &service, const QString &path, const QS
 
 void SystemPhone::fetchBattery()
 {
+    // A service on the bus that does not answer knows nothing: what an earlier one said goes.
     fetchAll(QString::fromLatin1(PowerService), displayDevicePath, deviceInterface,
-             [this](const QVariantMap &properties) { applyBattery(properties); });
+             [this](const QVariantMap &properties) { applyBattery(properties); },
+             [this] {
+                 m_battery = Battery();
+                 scheduleCompose();
+             });
 }
 
 void SystemPhone::fetchModems()
@@ -307,8 +306,11 @@ void SystemPhone::fetchModems()
     const QString service = QString::fromLatin1(ModemService);
     call(service, QStringLiteral("/"), ofonoManager, QStringLiteral("GetModems"), {},
          [this, service](const QDBusMessage &reply) {
-             if (!answered(service, reply))
+             if (!answered(service, reply)) {
+                 m_modem = Modem();
+                 scheduleCompose();
                  return;
+             }
              const QVariant first = reply.arguments().value(0);
              if (first.userType() != qMetaTypeId<QDBusArgument>()
                  || first.value<QDBusArgument>().currentSignature() != QLatin1String("a(oa{sv})")) {
@@ -382,7 +384,11 @@ void SystemPhone::fetchModemInterface(const QString &interface)
 void SystemPhone::fetchNetwork()
 {
     fetchAll(QString::fromLatin1(NetworkService), networkPath, networkInterface,
-             [this](const QVariantMap &properties) { applyNetwork(properties); });
+             [this](const QVariantMap &properties) { applyNetwork(properties); },
+             [this] {
+                 m_network = Network();
+                 scheduleCompose();
+             });
 }
 
 void SystemPhone::fetchActiveConnection(const QString &path)
@@ -640,7 +646,14 @@ void SystemPhone::scheduleCompose()
 
 void SystemPhone::compose()
 {
-    VynPhoneState next = m_file;
+    // Nothing comes from the simulated phone: what no service has told shows as unknown (no
+    // operator, no bars, "No Service", no battery) until the service answers.
+    VynPhoneState next;
+    next.networkStatus = TAPI_NETWORK_STATUS_NO_SERVICE;
+    next.serviceAvailable = false;
+    next.serviceName.clear();
+    next.signal = 0;
+    next.batteryShown = m_battery.known;
     if (m_battery.known) {
         if (!m_battery.present) {
             // Mains only: nothing to warn about.

@@ -19,8 +19,9 @@ class QTimer;
 // first modem for the radio, registration, operator, signal, SIM, cell broadcasts and incoming
 // messages; NetworkManager for Wi-Fi; timedated for the time zone. Every call is asynchronous.
 // A value of the wrong type, or missing, keeps the last good one (logged once per property);
-// a service that leaves the bus keeps its last state until it returns. Parts whose service
-// never answered, and everything these services do not know, come from the simulated phone.
+// a service that leaves the bus keeps its last state until it returns. Nothing comes from the
+// simulated phone: a service that never answered leaves its part unknown (no operator, no
+// bars, "No Service", no battery), as is what none of them knows (call barring, home zone).
 class SystemPhone : public VynPhoneBackend
 {
     Q_OBJECT
@@ -91,7 +92,8 @@ private:
     // Every property of one interface, handed to apply; an absent service or a reply of the
     // wrong shape is logged and leaves the state as it was.
     void fetchAll(const QString &service, const QString &path, const QString &interface,
-                  const std::function<void(const QVariantMap &)> &apply);
+                  const std::function<void(const QVariantMap &)> &apply,
+                  const std::function<void()> &unanswered = {});
     void fetchBattery();
     void fetchModems();
     void fetchModem(const QString &path);
@@ -122,7 +124,6 @@ private:
     // changes to the list costs a call per connection that stays, not one per change.
     QTimer *m_activeFetchTimer;
     QSet<QString> m_newActive;
-    VynPhoneState m_file;
     VynPhoneState m_state;
     Battery m_battery;
     Modem m_modem;

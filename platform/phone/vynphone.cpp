@@ -334,7 +334,8 @@ bool VynPhoneState::operator==(const VynPhoneState &o) const
     return airplaneMode == o.airplaneMode && rfMode == o.rfMode && networkStatus == o.networkStatus
             && serviceName == o.serviceName && spnName == o.spnName && spnDisplay == o.spnDisplay
             && serviceAvailable == o.serviceAvailable && homeZone == o.homeZone && signal == o.signal
-            && operatorLogo == o.operatorLogo && batteryStatus == o.batteryStatus && batteryLevel == o.batteryLevel
+            && operatorLogo == o.operatorLogo && batteryShown == o.batteryShown && batteryStatus == o.batteryStatus
+            && batteryLevel == o.batteryLevel
             && lowBattery == o.lowBattery && chargerStatus == o.chargerStatus && chargingStatus == o.chargingStatus
             && chargeCompleted == o.chargeCompleted
             && callBarring == o.callBarring && callForward == o.callForward && gprsAttached == o.gprsAttached

@@ -25,6 +25,7 @@ struct VynPhoneState
 
     // The battery and the charger are set apart; the phone library's battery status joins
     // them (tapiBatteryStatus).
+    bool batteryShown = true;                // false: nothing known of a battery (no UPower)
     int batteryStatus = 0;                   // the battery's own: 0 normal, 3 invalid
     int batteryLevel = 3;                    // 0 to 4
     int lowBattery = 0;

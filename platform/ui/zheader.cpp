@@ -83,6 +83,11 @@ int ZHeader::batteryLevel() const
     return m_battery;
 }
 
+bool ZHeader::isBatteryShown() const
+{
+    return m_batteryShown;
+}
+
 bool ZHeader::isCharging() const
 {
     return m_charging;
@@ -114,6 +119,7 @@ void ZHeader::refresh()
             || phone.networkStatus == 1 || phone.networkStatus == 4;
     m_signal = noSignal ? 0 : qBound(0, phone.signal, maximumSignal);
     m_battery = qBound(0, phone.batteryLevel, maximumBattery);
+    m_batteryShown = phone.batteryShown;
     m_charging = phone.isCharging();
     // Armed before the time is read, so the tick always follows the minute shown.
     if (isVisible())
@@ -152,6 +158,29 @@ void ZHeader::changeEvent(QEvent *event)
         QTimer::singleShot(0, this, &ZHeader::refresh);
 }
 
+void ZHeader::paintBattery(QPainter &painter, const QRect &body, const QColor &on) const
+{
+    painter.setPen(QPen(on, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter.fillRect(QRect(body.right() + 1, body.top() + 3, 2, 4), on);
+    const int fill = (body.width() - 4) * m_battery / maximumBattery;
+    painter.fillRect(QRect(body.left() + 2, body.top() + 2, fill, body.height() - 4),
+                     m_battery <= 1 ? QColor(0xe0, 0x50, 0x40) : QColor(0x7c, 0xd9, 0x6a));
+    if (m_charging) {
+        QPainterPath bolt;
+        const QPointF c = QRectF(body).center();
+        bolt.moveTo(c.x() + 1, c.y() - 5);
+        bolt.lineTo(c.x() - 3, c.y() + 1);
+        bolt.lineTo(c.x(), c.y() + 1);
+        bolt.lineTo(c.x() - 1, c.y() + 5);
+        bolt.lineTo(c.x() + 3, c.y() - 1);
+        bolt.lineTo(c.x(), c.y() - 1);
+        bolt.closeSubpath();
+        painter.fillPath(bolt, QColor(0xff, 0xd5, 0x4a));
+    }
+}
+
 void ZHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -183,27 +212,10 @@ void ZHeader::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.setPen(on);
 
-    // Battery at the right: a body with a tip, filled by level.
+    // Battery at the right: a body with a tip, filled by level; its room stays when none is known.
     const QRect body(area.width() - 26, (h - 10) / 2, 19, 10);
-    painter.setPen(QPen(on, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(body).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    painter.fillRect(QRect(body.right() + 1, body.top() + 3, 2, 4), on);
-    const int fill = (body.width() - 4) * m_battery / maximumBattery;
-    painter.fillRect(QRect(body.left() + 2, body.top() + 2, fill, body.height() - 4),
-                     m_battery <= 1 ? QColor(0xe0, 0x50, 0x40) : QColor(0x7c, 0xd9, 0x6a));
-    if (m_charging) {
-        QPainterPath bolt;
-        const QPointF c = QRectF(body).center();
-        bolt.moveTo(c.x() + 1, c.y() - 5);
-        bolt.lineTo(c.x() - 3, c.y() + 1);
-        bolt.lineTo(c.x(), c.y() + 1);
-        bolt.lineTo(c.x() - 1, c.y() + 5);
-        bolt.lineTo(c.x() + 3, c.y() - 1);
-        bolt.lineTo(c.x(), c.y() - 1);
-        bolt.closeSubpath();
-        painter.fillPath(bolt, QColor(0xff, 0xd5, 0x4a));
-    }
+    if (m_batteryShown)
+        paintBattery(painter, body, on);
 
     // The time left of the battery; the operator name takes the rest.
     const QFontMetrics metrics(font);

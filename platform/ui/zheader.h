@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QTimer;
 
 // The status header at the top of the screen: signal strength, operator name, time and
@@ -32,6 +33,8 @@ public:
     QString operatorName() const;
     int signalLevel() const;
     int batteryLevel() const;
+    // False while nothing is known of a battery (a phone's services without UPower).
+    bool isBatteryShown() const;
     bool isCharging() const;
     QString timeText() const;
 
@@ -48,6 +51,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void paintBattery(QPainter &painter, const QRect &body, const QColor &on) const;
     void scheduleMinute();
 
     int m_type;
@@ -55,6 +59,7 @@ private:
     QString m_operatorName;
     int m_signal = 0;
     int m_battery = 0;
+    bool m_batteryShown = true;
     bool m_charging = false;
     QString m_time;
 };

@@ -5,6 +5,7 @@ Prints "phonemocks: ADDRESS" with the bus address, then reads one command a line
 and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout are not its own). Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
 
   start SERVICE | stop SERVICE       upower, ofono, networkmanager, timedated
+  silent SERVICE                      the service's name on the bus, answering none of its calls
   set SERVICE PATH INTERFACE NAME VALUE      Properties.Set (emits PropertiesChanged)
   modem INTERFACE NAME VALUE          SetProperty on oFono's modem (emits PropertyChanged)
   emit SERVICE PATH INTERFACE SIGNAL SIGNATURE ARGS   a signal with a list of arguments
@@ -61,6 +62,13 @@ class Mocks:
                                                         stdout=subprocess.DEVNULL)
         self.servers[service] = process
 
+    def silent(self, service):
+        if service in self.servers:
+            self.stop(service)
+        name = TEMPLATES[service][1]
+        process = DBusTestCase.spawn_server(name, '/', name + '.Manager', system_bus=True, stdout=subprocess.DEVNULL)
+        self.servers[service] = process
+
     def stop(self, service):
         process = self.servers.pop(service)
         process.terminate()
@@ -79,6 +87,8 @@ class Mocks:
             self.start(words[1])
         elif command == 'stop':
             self.stop(words[1])
+        elif command == 'silent':
+            self.silent(words[1])
         elif command == 'set':
             self.set(words[1], words[2], words[3], words[4], eval(words[5]))
         elif command == 'modem':

@@ -59,7 +59,7 @@ private slots:
     void cleanupTestCase();
     void init();
 
-    void absentServicesFallBackToSimulation();
+    void absentServicesShowNothing();
     void servicesArrive();
     void follows_data();
     void follows();
@@ -71,6 +71,8 @@ private slots:
     void flood();
     void quietForOtherNetworkObjects();
     void activeConnectionsFlood();
+    // Last: it leaves oFono silent.
+    void silentModemService();
 
 private:
     bool mock(const QString &command);
@@ -197,20 +199,24 @@ void tst_SystemPhone::init()
     QTRY_COMPARE(statusLine(1), QString());
 }
 
-void tst_SystemPhone::absentServicesFallBackToSimulation()
+void tst_SystemPhone::absentServicesShowNothing()
 {
-    // No service on the bus yet: the simulated phone stands in, with one line for each.
+    // No service on the bus yet: the phone knows nothing, and says so, with one line for each.
+    // Nothing comes from the simulated phone, whatever it holds.
     QVERIFY(!VynPhoneBackend::instance()->isSimulated());
+    QVERIFY(VynPhone::set(QStringLiteral("battery"), QStringLiteral("low")));
     m_host = IdleHost::start();
     QVERIFY(m_host);
     QVERIFY(m_host->container(QStringLiteral("Statustext")) && header());
     for (const char *service : { "org.freedesktop.UPower", "org.ofono", "org.freedesktop.NetworkManager",
                                  "org.freedesktop.timedate1" })
         QTRY_COMPARE(warningsWith(QStringLiteral("%1 did not answer").arg(QLatin1String(service))), 1);
-    QCOMPARE(statusLine(0), QStringLiteral("Vyn Mobile"));
-    QVERIFY(VynPhone::set(QStringLiteral("battery"), QStringLiteral("low")));
-    QTRY_COMPARE(statusLine(1), QStringLiteral("Low Battery"));
-    QTRY_COMPARE(header()->batteryLevel(), 0);
+    QTRY_COMPARE(statusLine(0), QStringLiteral("No Service"));
+    QCOMPARE(statusLine(1), QString());
+    QCOMPARE(header()->operatorName(), QString());
+    QCOMPARE(header()->signalLevel(), 0);
+    QCOMPARE(header()->isBatteryShown(), false);
+    QVERIFY(!screen().contains(QStringLiteral("Vyn Mobile")));
 }
 
 void tst_SystemPhone::servicesArrive()
@@ -441,6 +447,18 @@ void tst_SystemPhone::activeConnectionsFlood()
     QCOMPARE(statusLine(1), QStringLiteral("Flood Net"));
     QVERIFY2(phone->activeConnectionFetches() - before < 200,
              qPrintable(QString::number(phone->activeConnectionFetches() - before)));
+}
+
+void tst_SystemPhone::silentModemService()
+{
+    // An oFono on the bus that answers nothing: no operator and no bars, never the simulation's.
+    QVERIFY(mock(QStringLiteral("silent ofono")));
+    QTRY_COMPARE_WITH_TIMEOUT(statusLine(0), QStringLiteral("No Service"), 30000);
+    QCOMPARE(header()->operatorName(), QString());
+    QCOMPARE(header()->signalLevel(), 0);
+    QVERIFY(!screen().contains(QStringLiteral("Vyn Mobile")));
+    // The battery still comes from UPower.
+    QVERIFY(header()->isBatteryShown());
 }
 
 QTEST_MAIN(tst_SystemPhone)
