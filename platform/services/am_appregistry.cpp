@@ -107,7 +107,7 @@ bool tryExecFound(const QString &program)
 }
 
 // Exec's own quoting, after the value's escapes: words part at blanks; in double quotes a
-// backslash takes the next of " ` $ \ as it is, as GLib and the Desktop Entry Specification do.
+// backslash takes the next of " ` $ \ as it is, as GLib reads desktop entries.
 QStringList splitExec(const QString &exec)
 {
     QStringList words;

@@ -419,7 +419,7 @@ void tst_AM_LauncherClient::systemEntries_data()
     QTest::newRow("image entry naming a system one") << "system" << recorderId << QStringList { "tool" };
     QTest::newRow("simulator: image entry as it is") << "sim" << recorderId << QStringList { "fixed", "--view=2" };
     QTest::newRow("hidden from menus") << "system" << "org.example.Hidden" << QStringList();
-    // The Desktop Entry Specification's rules, as GLib follows them.
+    // Desktop entries read as GLib reads them.
     QTest::newRow("quotes escaped in Exec") << "system" << "org.example.Quote"
                                             << QStringList { "e \"f\" g", "a\\b", "$HOME" };
     QTest::newRow("deleted (Hidden) hides the entry below it") << "system" << "org.example.Gone" << QStringList();
