@@ -631,10 +631,10 @@ bool HomeScreenHost::eventFilter(QObject *watched, QEvent *event)
     const QPoint at = mouse->globalPosition().toPoint();
     if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && !m_softKeys->isAncestorOf(widget)
         && widget != m_softKeys) {
-        m_pressedAt = at;
+        m_longPressAt = at;
         m_longPress->start();
     } else if (type == QEvent::MouseMove && m_longPress->isActive()
-               && (at - m_pressedAt).manhattanLength() > ZTouch::tapSlop) {
+               && (at - m_longPressAt).manhattanLength() > ZTouch::tapSlop) {
         m_longPress->stop();
     } else if (type == QEvent::MouseButtonRelease) {
         m_longPress->stop();
@@ -645,13 +645,13 @@ bool HomeScreenHost::eventFilter(QObject *watched, QEvent *event)
 void HomeScreenHost::mousePressEvent(QMouseEvent *event)
 {
     // A press no plugin took: on the wallpaper, or on the veil around the shortcut layer.
-    m_pressedMs = ZTouch::now();
+    m_tap.press(event->position().toPoint());
     event->accept();
 }
 
 void HomeScreenHost::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (ZTouch::isTap(mapFromGlobal(m_pressedAt), std::exchange(m_pressedMs, -1), event->position().toPoint()))
+    if (m_tap.release(event->position().toPoint()))
         hideShortcutLayer();
     event->accept();
 }

@@ -2,6 +2,7 @@
 #define HOMESCREENHOST_H
 
 #include <qcopchannel.h>
+#include <ztouch.h>
 
 #include <QRect>
 #include <QString>
@@ -140,8 +141,8 @@ private:
     bool m_suspended = false;
     // A finger held down on the home screen: its long press shows the shortcut layer.
     QTimer *m_longPress = nullptr;
-    QPoint m_pressedAt;
-    qint64 m_pressedMs = -1;
+    QPoint m_longPressAt;
+    ZTouch::Tap m_tap;
 };
 
 #endif

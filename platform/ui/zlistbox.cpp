@@ -369,7 +369,7 @@ bool ZListBox::event(QEvent *event)
     case QEvent::Scroll:
         scrollTo(qRound(static_cast<QScrollEvent *>(event)->contentPos().y()));
         // A flick is no tap: the finger's release must not open a row.
-        m_pressedMs = -1;
+        m_tap.cancel();
         return true;
     default:
         return QWidget::event(event);
@@ -378,17 +378,14 @@ bool ZListBox::event(QEvent *event)
 
 void ZListBox::mousePressEvent(QMouseEvent *event)
 {
-    m_pressedAt = event->position().toPoint();
-    m_pressedMs = ZTouch::now();
+    m_tap.press(event->position().toPoint());
 }
 
 void ZListBox::mouseReleaseEvent(QMouseEvent *event)
 {
     // A row opens on the release of a tap, so that a finger that scrolls opens nothing.
     const QPoint at = event->position().toPoint();
-    const bool tap = ZTouch::isTap(m_pressedAt, m_pressedMs, at);
-    m_pressedMs = -1;
-    if (!tap)
+    if (!m_tap.release(at))
         return;
     const int row = (m_scroll + at.y()) / rowHeight();
     if (row < 0 || row >= count())

@@ -9,6 +9,8 @@
 #include <QPair>
 #include <QWidget>
 
+#include "ztouch.h"
+
 #include <memory>
 #include <vector>
 
@@ -140,8 +142,7 @@ private:
     int m_current = -1;
     // Pixels: whole rows when keys move it, any offset when a finger does.
     int m_scroll = 0;
-    QPoint m_pressedAt;
-    qint64 m_pressedMs = -1;
+    ZTouch::Tap m_tap;
     bool m_clearing = false;
 };
 

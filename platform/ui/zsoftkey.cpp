@@ -150,16 +150,14 @@ void ZSoftKey::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     const int key = at.x() < width() / 2 ? Left : Right;
     m_pressedKey = m_buttons[key]->isVisible() ? key : -1;
-    m_pressedAt = at;
-    m_pressedMs = ZTouch::now();
+    m_tap.press(at);
 }
 
 void ZSoftKey::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int key = std::exchange(m_pressedKey, -1);
-    const bool tap = ZTouch::isTap(m_pressedAt, std::exchange(m_pressedMs, -1), at);
-    if (key >= 0 && tap && (at.x() < width() / 2 ? Left : Right) == key)
+    if (m_tap.release(at) && key >= 0 && (at.x() < width() / 2 ? Left : Right) == key)
         click(key);
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ztouch.h"
+
 class QPushButton;
 
 // The soft-key bar at the bottom of a full-screen window: a left key (0) and a right key (1),
@@ -55,8 +57,7 @@ private:
     QPushButton *m_buttons[2];
     QMetaObject::Connection m_connections[2];
     int m_pressedKey = -1;
-    QPoint m_pressedAt;
-    qint64 m_pressedMs = -1;
+    ZTouch::Tap m_tap;
 };
 
 #endif

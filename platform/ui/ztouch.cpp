@@ -11,6 +11,8 @@
 
 namespace ZTouch {
 
+namespace {
+
 qint64 now()
 {
     static QElapsedTimer clock;
@@ -19,10 +21,20 @@ qint64 now()
     return clock.elapsed();
 }
 
-bool isTap(const QPoint &pressedAt, qint64 pressedMs, const QPoint &releasedAt)
+} // namespace
+
+void Tap::press(const QPoint &at)
 {
-    return pressedMs >= 0 && now() - pressedMs < longPressMs
-            && (releasedAt - pressedAt).manhattanLength() <= tapSlop;
+    m_pressedAt = at;
+    m_pressedMs = now();
+}
+
+bool Tap::release(const QPoint &at)
+{
+    const bool tap = m_pressedMs >= 0 && now() - m_pressedMs < longPressMs
+            && (at - m_pressedAt).manhattanLength() <= tapSlop;
+    m_pressedMs = -1;
+    return tap;
 }
 
 int targetHeight()
@@ -45,9 +57,6 @@ void enableFlick(QWidget *widget)
     QScroller *scroller = QScroller::scroller(widget);
     QScrollerProperties properties = scroller->scrollerProperties();
     // Lists end where they end: no rubber band past the first or the last row.
-    properties.setScrollMetric(QScrollerProperties::OvershootDragResistanceFactor, 0);
-    properties.setScrollMetric(QScrollerProperties::OvershootDragDistanceFactor, 0);
-    properties.setScrollMetric(QScrollerProperties::OvershootScrollDistanceFactor, 0);
     properties.setScrollMetric(QScrollerProperties::HorizontalOvershootPolicy,
                                QVariant::fromValue(QScrollerProperties::OvershootAlwaysOff));
     properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,

@@ -18,9 +18,21 @@ constexpr int longPressMs = 500;
 // 7 mm is 74 to 78 panel pixels, 33 to 35 logical ones.
 constexpr int panelTargetHeight = 35;
 
-// Milliseconds of a monotonic clock.
-qint64 now();
-bool isTap(const QPoint &pressedAt, qint64 pressedMs, const QPoint &releasedAt);
+// A press that may become a tap: where and when it came down.
+class Tap
+{
+public:
+    void press(const QPoint &at);
+    // True when a release there makes the press a tap; the press is over either way.
+    bool release(const QPoint &at);
+    // The finger scrolled or held: its release is no tap.
+    void cancel() { m_pressedMs = -1; }
+    QPoint pressedAt() const { return m_pressedAt; }
+
+private:
+    QPoint m_pressedAt;
+    qint64 m_pressedMs = -1;
+};
 // The least height of a row or key a finger must hit: panelTargetHeight on a panel, else 0
 // (the simulator's window keeps its rows as the keypad phone drew them).
 int targetHeight();

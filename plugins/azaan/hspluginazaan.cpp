@@ -28,7 +28,6 @@
 #include <QWidget>
 
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -250,13 +249,11 @@ bool HSPluginAzaan::touchEvent(QEvent *event)
         return false;
     const QPoint at = mouse->position().toPoint();
     if (event->type() == QEvent::MouseButtonPress) {
-        pressedAt = at;
-        pressedMs = ZTouch::now();
+        tap.press(at);
         // Not taken: the host hears the press too, for a long press.
         return false;
     }
-    const bool tap = ZTouch::isTap(pressedAt, std::exchange(pressedMs, -1), at);
-    const int row = tap ? AzaanPainter::rowAt(container(), model, theme, at.y()) : -1;
+    const int row = tap.release(at) ? AzaanPainter::rowAt(container(), model, theme, at.y()) : -1;
     if (row < 0 || !model.select(row))
         return false;
     showRows();

@@ -9,6 +9,7 @@
 #include <prayertimecalculator.h>
 #include <qcopchannel.h>
 #include <zmarqueetext.h>
+#include <ztouch.h>
 
 #include <QDate>
 #include <QObject>
@@ -92,8 +93,7 @@ private:
     QDate tickDate;
     // A finger on the panel: where and when it came down.
     QPointer<QObject> dayDump;
-    QPoint pressedAt;
-    qint64 pressedMs = -1;
+    ZTouch::Tap tap;
 };
 
 #endif

@@ -17,8 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <utility>
-
 namespace {
 
 const char *const positionNames[] = { "Left", "Right", "Up", "Down" };
@@ -110,17 +108,16 @@ void HSSCPluginWidget::mousePressEvent(QMouseEvent *event)
         event->ignore();
         return;
     }
-    m_pressedAt = event->position().toPoint();
-    m_pressedMs = ZTouch::now();
+    m_tap.press(event->position().toPoint());
 }
 
 void HSSCPluginWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (!ZTouch::isTap(m_pressedAt, std::exchange(m_pressedMs, -1), at))
+    if (!m_tap.release(at))
         return;
     const int position = positionAt(at);
-    if (position >= 0 && position == positionAt(m_pressedAt))
+    if (position >= 0 && position == positionAt(m_tap.pressedAt()))
         open(position);
 }
 

@@ -4,6 +4,7 @@
 #include "hspluginshortcutsetup.h"
 
 #include <qcopchannel.h>
+#include <ztouch.h>
 
 #include <QPixmap>
 #include <QWidget>
@@ -56,8 +57,7 @@ protected:
     bool revealed = false;
     int m_selectedIcon = -1;
     int m_repaints = 0;
-    QPoint m_pressedAt;
-    qint64 m_pressedMs = -1;
+    ZTouch::Tap m_tap;
 
 private slots:
     void slotLauncherMessage(const QCString &message, const QByteArray &data);
