@@ -96,7 +96,7 @@ int AzaanPainter::rowAt(const QWidget *container, const AzaanRowModel &model, co
 }
 
 void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
-                         const AzaanTheme::Theme &theme)
+                         const AzaanTheme::Theme &theme, const QRect &exposed)
 {
     // The idle screen's wallpaper is screen-sized at the top-level window's origin.
     const QPixmap wallpaper = QWallpaper::wallpaper();
@@ -140,14 +140,16 @@ void AzaanPainter::paint(QPainter &painter, QWidget *container, const AzaanRowMo
         painter.setPen(lineColor);
         painter.drawLine(0, y, width, y);
     }
-    paintDay(painter, container, model, theme);
+    paintDay(painter, container, model, theme, exposed);
 }
 
 void AzaanPainter::paintDay(QPainter &painter, const QWidget *container, const AzaanRowModel &model,
-                            const AzaanTheme::Theme &theme)
+                            const AzaanTheme::Theme &theme, const QRect &exposed)
 {
     const int top = dayTop(container, model, theme);
-    if (top < 0)
+    // A row whose text scrolls asks for its own band only: the day's list is not drawn again.
+    const QRect day(0, top, container->width(), theme.dayRows() * theme.rowPitch());
+    if (top < 0 || (exposed.isValid() && !exposed.intersects(day)))
         return;
     // Each prayer with its time at the far end of its row, the next one in gold.
     const bool rtl = HomeScreenTheme::isRightToLeft();

@@ -34,10 +34,12 @@ int rowAt(const QWidget *container, const AzaanRowModel &model, const AzaanTheme
 
 // Paints the whole container: the wallpaper under it, the half-tone band of the highlighted
 // row, the rows and their separator lines.
+// exposed: the part to be drawn (a scrolling row asks for its own); empty for all of it.
 void paint(QPainter &painter, QWidget *container, const AzaanRowModel &model, ZMarqueeText *rows,
-           const AzaanTheme::Theme &theme);
+           const AzaanTheme::Theme &theme, const QRect &exposed = QRect());
 // The day's prayers of a tall screen, above the rows.
-void paintDay(QPainter &painter, const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme);
+void paintDay(QPainter &painter, const QWidget *container, const AzaanRowModel &model, const AzaanTheme::Theme &theme,
+              const QRect &exposed = QRect());
 
 } // namespace AzaanPainter
 

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -320,7 +321,7 @@ bool HSPluginAzaan::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     showRows();
     QPainter painter(widget);
-    AzaanPainter::paint(painter, widget, model, rows, theme);
+    AzaanPainter::paint(painter, widget, model, rows, theme, static_cast<QPaintEvent *>(event)->rect());
     return true;
 }
 
