@@ -6,14 +6,11 @@
 
 #include "zscreen.h"
 
-// Screen areas and colours of the idle screen. The width is the hardware's; the height is
-// "/setup/vyn_device.cfg", group "Screen", key "Height" (default 240 for the home screen).
+// Screen areas and colours of the idle screen, on the screen ZScreen describes (320 x 240 in the
+// simulator's window by default; the whole panel on a phone).
 class ZGlobal
 {
 public:
-    static constexpr int ScreenWidth = 320;
-    static constexpr int DefaultScreenHeight = ZScreen::DefaultHeight;
-
     static int screenWidth();
     static int screenHeight();
     static QRect getScreenR();
