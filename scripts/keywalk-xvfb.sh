@@ -10,12 +10,8 @@ set -euo pipefail
 [ -n "${VYN_KEYWALK_TRACE:-}" ] && set -x
 cd "$(dirname "$0")/.."
 build=${1:-build-normal}
-case $build in
-    /*) bin=$build/bin ;;
-    *) bin=$PWD/$build/bin ;;
-esac
-
 source scripts/walk-xvfb.sh
+bin=$(walk_bin "$build")
 if [ "${VYN_KEYWALK_INSIDE:-}" != 1 ]; then
     walk_outside keywalk "$bin" 800x600
     status=0

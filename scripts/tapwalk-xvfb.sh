@@ -12,12 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-normal}
 lang=${2:-en-us}
-case $build in
-    /*) bin=$build/bin ;;
-    *) bin=$PWD/$build/bin ;;
-esac
-
 source scripts/walk-xvfb.sh
+bin=$(walk_bin "$build")
 if [ "${VYN_TAPWALK_INSIDE:-}" != 1 ]; then
     walk_outside tapwalk "$bin" 720x1440
     # The shortcut icons hidden until a long press shows them; the display language.

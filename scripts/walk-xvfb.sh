@@ -1,5 +1,15 @@
-# Shared by the key walk and the tap walk (sourced, not run): the tools they need, a device root
-# with every Azaan row on, and an X server of their own on a display number nothing else uses.
+# Shared by the key walk and the tap walk (sourced, not run).
+
+# The programs of a build folder, given absolute or from the checkout.
+walk_bin() {
+    case $1 in
+        /*) echo "$1/bin" ;;
+        *) echo "$PWD/$1/bin" ;;
+    esac
+}
+
+# The tools the walks need, a device root with every Azaan row on, and an X server of their own
+# on a display number nothing else uses.
 #   walk_outside NAME BIN SCREEN    e.g. walk_outside tapwalk "$bin" 720x1440
 # sets root (the device root, removed at exit) and display (the X display's number); the X
 # server ends with the script.
