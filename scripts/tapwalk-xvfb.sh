@@ -34,6 +34,7 @@ step=start
 fail() {
     echo "tapwalk: FAILED at '$step': $*" >&2
     xwininfo -root -children 2>/dev/null | grep -E '^\s+0x' | sed 's/^ */  window: /' >&2 || true
+    tail -n 20 "$VYN_DEVICE_ROOT/tmp/home.log" 2>/dev/null | sed 's/^/  home screen: /' >&2 || true
     exit 1
 }
 # A finger on a point given in the design's logical pixels.
