@@ -27,20 +27,30 @@ walk_outside() {
     mkdir -p "$root/setup" "$root/tmp"
     printf '[SETTINGS]\nHGM_HSA=1\nHGM_HSA_PRAYER=1\nHGM_HSA_MSG=1\nHGM_HSA_CALENDER=1\nHGM_HSA_EVENT=1\nHGM_HSA_MEDIA=1\nHGM_HSA_CITY=Abu Dhabi\n' \
         > "$root/setup/qd_azaan_hs.cfg"
-    # A display number of its own, whatever else runs on the machine.
+    # A display number of its own, whatever else runs on the machine, drawn from a wide range:
+    # a low number just given up by another walk's X server may still lose its socket to that
+    # server's exit (seen when walks ran side by side: "could not connect to display :0").
     exec 3<> <(:)
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$walk_xlog" 2>&1 &
-    walk_xpid=$!
     display=
-    for _ in $(seq 100); do
-        read -r -t 0.1 display <&3 || true
+    for _ in $(seq 20); do
+        Xvfb ":$((1000 + RANDOM % 30000))" -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp >"$walk_xlog" 2>&1 &
+        walk_xpid=$!
+        for _ in $(seq 100); do
+            read -r -t 0.1 display <&3 || true
+            [ -n "$display" ] && break
+            # Taken already: this server gave up; another number.
+            kill -0 "$walk_xpid" 2>/dev/null || break
+        done
         [ -n "$display" ] && break
     done
     [ -n "$display" ] || { echo "$name: Xvfb did not start" >&2; cat "$walk_xlog" >&2; exit 2; }
 }
 
 walk_cleanup() {
-    [ -n "${walk_xpid:-}" ] && kill "$walk_xpid" 2>/dev/null || true
+    if [ -n "${walk_xpid:-}" ]; then
+        kill "$walk_xpid" 2>/dev/null || true
+        wait "$walk_xpid" 2>/dev/null || true
+    fi
     rm -rf "$root" "$walk_xlog"
 }
 
