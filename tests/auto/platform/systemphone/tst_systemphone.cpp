@@ -442,9 +442,13 @@ void tst_SystemPhone::activeConnectionsFlood()
     QTRY_COMPARE(statusLine(1), QStringLiteral("Flood Net"));
     const int before = phone->activeConnectionFetches();
     QVERIFY(mock(QStringLiteral("activeflood 2000")));
+    // The flood still arrives after the mock has sent it (slowly under an emulator): its end is
+    // when no more signals come.
+    for (int seen = -1; seen != phone->signalsReceived();) {
+        seen = phone->signalsReceived();
+        QTest::qWait(500);
+    }
     QTRY_COMPARE(statusLine(1), QStringLiteral("Flood Net"));
-    QTest::qWait(200);
-    QCOMPARE(statusLine(1), QStringLiteral("Flood Net"));
     QVERIFY2(phone->activeConnectionFetches() - before < 200,
              qPrintable(QString::number(phone->activeConnectionFetches() - before)));
 }
