@@ -13,6 +13,7 @@
 #include <QDBusVariant>
 #include <QDataStream>
 #include <QIODevice>
+#include <QMap>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -22,6 +23,7 @@
 
 const char *const SystemPhone::PowerService = "org.freedesktop.UPower";
 const char *const SystemPhone::ModemService = "org.ofono";
+const char *const SystemPhone::ModemManagerService = "org.freedesktop.ModemManager1";
 const char *const SystemPhone::NetworkService = "org.freedesktop.NetworkManager";
 const char *const SystemPhone::TimeService = "org.freedesktop.timedate1";
 
@@ -36,6 +38,13 @@ const QString ofonoRegistration = QStringLiteral("org.ofono.NetworkRegistration"
 const QString ofonoSim = QStringLiteral("org.ofono.SimManager");
 const QString ofonoBroadcast = QStringLiteral("org.ofono.CellBroadcast");
 const QString ofonoMessages = QStringLiteral("org.ofono.MessageManager");
+const QString mmPath = QStringLiteral("/org/freedesktop/ModemManager1");
+const QString mmModemPrefix = QStringLiteral("/org/freedesktop/ModemManager1/Modem/");
+const QString objectManager = QStringLiteral("org.freedesktop.DBus.ObjectManager");
+const QString mmModem = QStringLiteral("org.freedesktop.ModemManager1.Modem");
+const QString mm3gpp = QStringLiteral("org.freedesktop.ModemManager1.Modem.Modem3gpp");
+const QString mmMessaging = QStringLiteral("org.freedesktop.ModemManager1.Modem.Messaging");
+const QString mmSim = QStringLiteral("org.freedesktop.ModemManager1.Sim");
 const QString networkPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString networkInterface = QStringLiteral("org.freedesktop.NetworkManager");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
@@ -52,6 +61,17 @@ const uint upFullyCharged = 4;
 const uint upPendingCharge = 5;
 const uint upWarningLow = 3;
 const uint nmActivated = 2;
+
+// ModemManager's modem states, failure reasons, power states, locks and 3GPP registrations.
+const int mmStateFailed = -1;
+const int mmStateLocked = 2;
+const int mmStateDisabled = 3;
+const int mmStateDisabling = 4;
+const uint mmFailedSimMissing = 2;
+const uint mmPowerOff = 1;
+const uint mmPowerLow = 2;
+const uint mmLockSimPin = 2;
+const uint mmLockSimPuk = 4;
 
 QVariant unwrap(const QVariant &value)
 {
@@ -128,9 +148,12 @@ bool isNumber(const QVariant &value)
     }
 }
 
-// The oFono registration status as the phone library's network status.
+// The oFono registration status (or ModemManager's, read as oFono's) as the phone library's
+// network status.
 int networkStatusOf(const QString &registration)
 {
+    if (registration == QLatin1String("emergency"))
+        return TAPI_NETWORK_STATUS_EMERGENCY_ONLY;
     if (registration == QLatin1String("registered") || registration == QLatin1String("roaming"))
         return TAPI_NETWORK_STATUS_REGISTERED;
     if (registration == QLatin1String("searching"))
@@ -140,7 +163,34 @@ int networkStatusOf(const QString &registration)
     // The network refused the SIM.
     if (registration == QLatin1String("denied"))
         return TAPI_NETWORK_STATUS_UNREGISTERED_SIM;
-    return TAPI_NETWORK_STATUS_NONE;
+    // Unknown: no network the phone could use.
+    return TAPI_NETWORK_STATUS_NO_SERVICE;
+}
+
+// ModemManager's 3GPP registration state in oFono's words.
+QString registrationOf(uint state)
+{
+    switch (state) {
+    case 0: // idle: not searching
+        return QStringLiteral("unregistered");
+    case 1: // home
+    case 6: // home, SMS only
+    case 9: // home, CSFB not preferred
+        return QStringLiteral("registered");
+    case 2:
+        return QStringLiteral("searching");
+    case 3:
+        return QStringLiteral("denied");
+    case 5: // roaming
+    case 7:
+    case 10:
+        return QStringLiteral("roaming");
+    case 8:  // emergency only
+    case 11: // attached for restricted local operator services
+        return QStringLiteral("emergency");
+    default:
+        return QStringLiteral("unknown");
+    }
 }
 
 QString currentZone()
@@ -159,6 +209,7 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
     , m_watcher(new QDBusServiceWatcher(this))
     , m_composeTimer(new QTimer(this))
     , m_activeFetchTimer(new QTimer(this))
+    , m_managedFetchTimer(new QTimer(this))
 {
     // A burst of changes is folded into one state and one round of signals.
     m_composeTimer->setSingleShot(true);
@@ -173,8 +224,13 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
         }
     });
 
+    m_managedFetchTimer->setSingleShot(true);
+    m_managedFetchTimer->setInterval(50);
+    connect(m_managedFetchTimer, &QTimer::timeout, this, &SystemPhone::fetchManagedModems);
+
     const QStringList services { QString::fromLatin1(PowerService), QString::fromLatin1(ModemService),
-                                 QString::fromLatin1(NetworkService), QString::fromLatin1(TimeService) };
+                                 QString::fromLatin1(ModemManagerService), QString::fromLatin1(NetworkService),
+                                 QString::fromLatin1(TimeService) };
     m_watcher->setConnection(m_bus);
     m_watcher->setWatchMode(QDBusServiceWatcher::WatchForOwnerChange);
     m_watcher->setWatchedServices(services);
@@ -198,6 +254,14 @@ SystemPhone::SystemPhone(const QDBusConnection &bus, QObject *parent)
                   QStringLiteral("EmergencyBroadcast"), this, slot);
     m_bus.connect(QString::fromLatin1(ModemService), QString(), ofonoMessages, QStringLiteral("IncomingMessage"), this,
                   slot);
+    const QString manager = QString::fromLatin1(ModemManagerService);
+    for (const char *member : { "InterfacesAdded", "InterfacesRemoved" })
+        m_bus.connect(manager, mmPath, objectManager, QString::fromLatin1(member), this, slot);
+    for (const QString &interface : { mmModem, mm3gpp, mmSim }) {
+        m_bus.connect(manager, QString(), propertiesInterface, QStringLiteral("PropertiesChanged"), { interface },
+                      QString(), this, slot);
+    }
+    m_bus.connect(manager, QString(), mmMessaging, QStringLiteral("Added"), this, slot);
     // Only the manager's own properties and the active connections': the bus leaves out every
     // other object's (an access point's signal strength, a device's counters), which would wake
     // the program all day for nothing.
@@ -264,6 +328,8 @@ void SystemPhone::fetch(const QString &service)
         fetchBattery();
     else if (service == QLatin1String(ModemService))
         fetchModems();
+    else if (service == QLatin1String(ModemManagerService))
+        fetchManagedModems();
     else if (service == QLatin1String(NetworkService))
         fetchNetwork();
     else if (service == QLatin1String(TimeService))
@@ -381,6 +447,85 @@ void SystemPhone::fetchModemInterface(const QString &interface)
          });
 }
 
+void SystemPhone::fetchManagedModems()
+{
+    const QString service = QString::fromLatin1(ModemManagerService);
+    call(service, mmPath, objectManager, QStringLiteral("GetManagedObjects"), {},
+         [this, service](const QDBusMessage &reply) {
+             if (!answered(service, reply)) {
+                 m_managed = ManagedModem();
+                 scheduleCompose();
+                 return;
+             }
+             const QVariant first = reply.arguments().value(0);
+             if (first.userType() != qMetaTypeId<QDBusArgument>()
+                 || first.value<QDBusArgument>().currentSignature() != QLatin1String("a{oa{sa{sv}}}")) {
+                 badValue(service, QStringLiteral("GetManagedObjects"), first);
+                 return;
+             }
+             // Every modem's interfaces by path; the first modem in path order is the phone's.
+             QMap<QString, QMap<QString, QVariantMap>> modems;
+             const QDBusArgument argument = first.value<QDBusArgument>();
+             argument.beginMap();
+             while (!argument.atEnd()) {
+                 QDBusObjectPath path;
+                 QMap<QString, QVariantMap> interfaces;
+                 argument.beginMapEntry();
+                 argument >> path;
+                 argument.beginMap();
+                 while (!argument.atEnd()) {
+                     QString interface;
+                     QVariantMap properties;
+                     argument.beginMapEntry();
+                     argument >> interface >> properties;
+                     argument.endMapEntry();
+                     interfaces.insert(interface, properties);
+                 }
+                 argument.endMap();
+                 argument.endMapEntry();
+                 if (path.path().startsWith(mmModemPrefix) && interfaces.contains(mmModem))
+                     modems.insert(path.path(), interfaces);
+             }
+             argument.endMap();
+
+             const QString path = modems.isEmpty() ? QString() : modems.firstKey();
+             if (path != m_managed.path || !m_managed.known) {
+                 m_managed = ManagedModem();
+                 m_managed.path = path;
+             }
+             m_managed.known = true;
+             if (!path.isEmpty()) {
+                 const QString simBefore = m_managed.simPath;
+                 const QMap<QString, QVariantMap> interfaces = modems.value(path);
+                 for (auto it = interfaces.cbegin(); it != interfaces.cend(); ++it) {
+                     QVariantMap properties = it.value();
+                     for (auto value = properties.begin(); value != properties.end(); ++value)
+                         value.value() = unwrap(value.value());
+                     applyManagedModem(it.key(), properties);
+                 }
+                 if (m_managed.simPath == simBefore)
+                     fetchManagedSim();
+             }
+             scheduleCompose();
+         });
+}
+
+void SystemPhone::fetchManagedSim()
+{
+    const QString path = m_managed.simPath;
+    if (path.isEmpty() || path == QLatin1String("/"))
+        return;
+    const QString service = QString::fromLatin1(ModemManagerService);
+    call(service, path, propertiesInterface, QStringLiteral("GetAll"), { mmSim },
+         [this, path](const QDBusMessage &reply) {
+             QVariantMap properties;
+             if (path != m_managed.simPath || reply.type() != QDBusMessage::ReplyMessage
+                 || !toMap(reply.arguments().value(0), &properties))
+                 return;
+             applyManagedModem(mmSim, properties);
+         });
+}
+
 void SystemPhone::fetchNetwork()
 {
     fetchAll(QString::fromLatin1(NetworkService), networkPath, networkInterface,
@@ -432,6 +577,11 @@ void SystemPhone::busSignal(const QDBusMessage &message)
             applyNetwork(changed);
         } else if (ofInterface == activeInterface && m_network.active.contains(message.path())) {
             applyActiveConnection(message.path(), changed);
+        } else if ((ofInterface == mmModem || ofInterface == mm3gpp) && !m_managed.path.isEmpty()
+                   && message.path() == m_managed.path) {
+            applyManagedModem(ofInterface, changed);
+        } else if (ofInterface == mmSim && !m_managed.simPath.isEmpty() && message.path() == m_managed.simPath) {
+            applyManagedModem(ofInterface, changed);
         } else if (ofInterface == timeInterface) {
             applyTimeZone(changed);
             // timedated may only name the property; then it is asked for.
@@ -441,6 +591,24 @@ void SystemPhone::busSignal(const QDBusMessage &message)
         return;
     }
 
+    if (interface == objectManager) {
+        if (!m_managedFetchTimer->isActive())
+            m_managedFetchTimer->start();
+        return;
+    }
+    if (interface == mmMessaging) {
+        if (message.path() != m_managed.path || m_managed.path.isEmpty())
+            return;
+        // Added(o path, b received): one signal a message, at its first part.
+        if (member != QLatin1String("Added") || arguments.size() != 2
+            || arguments.at(1).userType() != QMetaType::Bool) {
+            badValue(QString::fromLatin1(ModemManagerService), member, arguments.value(1));
+            return;
+        }
+        if (arguments.at(1).toBool())
+            emit incomingMessage();
+        return;
+    }
     if (member == QLatin1String("ModemAdded") || member == QLatin1String("ModemRemoved")) {
         fetchModems();
         return;
@@ -577,6 +745,82 @@ void SystemPhone::applyModem(const QString &interface, const QVariantMap &proper
     scheduleCompose();
 }
 
+void SystemPhone::applyManagedModem(const QString &interface, const QVariantMap &properties)
+{
+    const QString service = QString::fromLatin1(ModemManagerService);
+    double number = 0;
+    if (interface == mmModem) {
+        if (takeNumber(service, properties, QStringLiteral("State"), &number))
+            m_managed.state = int(qBound(-1.0, number, 100.0));
+        if (takeNumber(service, properties, QStringLiteral("StateFailedReason"), &number))
+            m_managed.failedReason = uint(qBound(0.0, number, 100.0));
+        if (takeNumber(service, properties, QStringLiteral("PowerState"), &number))
+            m_managed.powerState = uint(qBound(0.0, number, 100.0));
+        if (takeNumber(service, properties, QStringLiteral("UnlockRequired"), &number))
+            m_managed.unlockRequired = uint(qBound(0.0, number, 100.0));
+        const auto quality = properties.constFind(QStringLiteral("SignalQuality"));
+        if (quality != properties.constEnd()) {
+            // (ub): the percentage, and whether it is recent.
+            const QVariant plain = unwrap(*quality);
+            if (plain.userType() == qMetaTypeId<QDBusArgument>()
+                && plain.value<QDBusArgument>().currentSignature() == QLatin1String("(ub)")) {
+                const QDBusArgument argument = plain.value<QDBusArgument>();
+                uint percent = 0;
+                bool recent = false;
+                argument.beginStructure();
+                argument >> percent >> recent;
+                argument.endStructure();
+                m_managed.quality = int(qMin(percent, 100u));
+            } else {
+                badValue(service, QStringLiteral("SignalQuality"), plain);
+            }
+        }
+        const auto sim = properties.constFind(QStringLiteral("Sim"));
+        if (sim != properties.constEnd()) {
+            const QVariant plain = unwrap(*sim);
+            if (plain.userType() != qMetaTypeId<QDBusObjectPath>()) {
+                badValue(service, QStringLiteral("Sim"), plain);
+            } else if (plain.value<QDBusObjectPath>().path() != m_managed.simPath) {
+                m_managed.simPath = plain.value<QDBusObjectPath>().path();
+                m_managed.simOperatorName.clear();
+                fetchManagedSim();
+            }
+        }
+    } else if (interface == mm3gpp) {
+        if (takeNumber(service, properties, QStringLiteral("RegistrationState"), &number))
+            m_managed.registration = uint(qBound(0.0, number, 100.0));
+        takeText(service, properties, QStringLiteral("OperatorName"), &m_managed.operatorName);
+        takeText(service, properties, QStringLiteral("OperatorCode"), &m_managed.operatorCode);
+    } else if (interface == mmSim) {
+        takeText(service, properties, QStringLiteral("OperatorName"), &m_managed.simOperatorName);
+    } else {
+        return;
+    }
+    scheduleCompose();
+}
+
+SystemPhone::Modem SystemPhone::modemOfManager() const
+{
+    Modem modem;
+    modem.known = m_managed.known;
+    modem.path = m_managed.path;
+    // Disabled by the user or in low power: the radio is off (airplane mode when Wi-Fi is off too).
+    modem.online = m_managed.state != mmStateDisabled && m_managed.state != mmStateDisabling
+            && m_managed.powerState != mmPowerOff && m_managed.powerState != mmPowerLow;
+    modem.powered = true;
+    modem.registration = registrationOf(m_managed.registration);
+    // A network without a name of its own is named by its code (MCC and MNC).
+    modem.operatorName = m_managed.operatorName.isEmpty() ? m_managed.operatorCode : m_managed.operatorName;
+    modem.strength = m_managed.quality;
+    modem.simPresent = !(m_managed.state == mmStateFailed && m_managed.failedReason == mmFailedSimMissing)
+            && m_managed.simPath != QLatin1String("/");
+    const bool locked = m_managed.state == mmStateLocked || m_managed.unlockRequired == mmLockSimPin
+            || m_managed.unlockRequired == mmLockSimPuk;
+    modem.pinRequired = locked ? QStringLiteral("pin") : QStringLiteral("none");
+    modem.providerName = m_managed.simOperatorName;
+    return modem;
+}
+
 void SystemPhone::applyNetwork(const QVariantMap &properties)
 {
     const QString service = QString::fromLatin1(NetworkService);
@@ -686,23 +930,27 @@ void SystemPhone::compose()
             }
         }
     }
-    if (m_modem.known) {
-        const bool hasModem = !m_modem.path.isEmpty();
-        const bool online = hasModem && m_modem.online && m_modem.powered;
+    // oFono's modem where it has one, else ModemManager's; either service answering without a
+    // modem means there is none.
+    const Modem managed = modemOfManager();
+    const Modem &modem = !m_modem.path.isEmpty() || !managed.known ? m_modem : managed;
+    if (modem.known) {
+        const bool hasModem = !modem.path.isEmpty();
+        const bool online = hasModem && modem.online && modem.powered;
         // Airplane mode is every radio off: the modem and, where NetworkManager says so, Wi-Fi.
         const bool wireless = m_network.known ? m_network.wirelessEnabled : next.wifiCamp != 0;
         next.airplaneMode = hasModem && !online && !wireless;
         next.rfMode = hasModem && !online && !next.airplaneMode ? 1 : 0;
-        int status = hasModem ? networkStatusOf(m_modem.registration) : int(TAPI_NETWORK_STATUS_NO_SERVICE);
+        int status = hasModem ? networkStatusOf(modem.registration) : int(TAPI_NETWORK_STATUS_NO_SERVICE);
         // Without a usable SIM only emergency calls go through.
-        if (hasModem && (!m_modem.simPresent || m_modem.pinRequired != QLatin1String("none")))
+        if (hasModem && (!modem.simPresent || modem.pinRequired != QLatin1String("none")))
             status = TAPI_NETWORK_STATUS_EMERGENCY_ONLY;
         next.networkStatus = status;
         next.serviceAvailable = status == TAPI_NETWORK_STATUS_REGISTERED;
-        next.serviceName = m_modem.operatorName.left(UTIL_PROVIDER_NAME_SIZE);
-        next.spnName = m_modem.providerName.left(UTIL_PROVIDER_NAME_SIZE);
+        next.serviceName = modem.operatorName.left(UTIL_PROVIDER_NAME_SIZE);
+        next.spnName = modem.providerName.left(UTIL_PROVIDER_NAME_SIZE);
         next.spnDisplay = 1;
-        next.signal = status == TAPI_NETWORK_STATUS_REGISTERED ? qBound(0, (m_modem.strength + 19) / 20, 5) : 0;
+        next.signal = status == TAPI_NETWORK_STATUS_REGISTERED ? qBound(0, (modem.strength + 19) / 20, 5) : 0;
     }
     if (next == m_state)
         return;

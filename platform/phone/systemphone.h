@@ -15,9 +15,10 @@ class QDBusMessage;
 class QDBusServiceWatcher;
 class QTimer;
 
-// The phone of a Linux handset: UPower's display device for the battery and charger; oFono's
-// first modem for the radio, registration, operator, signal, SIM, cell broadcasts and incoming
-// messages; NetworkManager for Wi-Fi; timedated for the time zone. Every call is asynchronous.
+// The phone of a Linux handset: UPower's display device for the battery and charger; the first
+// modem of oFono or, where oFono has none, of ModemManager for the radio, registration,
+// operator, signal, SIM and incoming messages (and oFono's cell broadcasts); NetworkManager
+// for Wi-Fi; timedated for the time zone. Every call is asynchronous.
 // A value of the wrong type, or missing, keeps the last good one (logged once per property);
 // a service that leaves the bus keeps its last state until it returns. Nothing comes from the
 // simulated phone: a service that never answered leaves its part unknown (no operator, no
@@ -34,6 +35,7 @@ public:
 
     static const char *const PowerService;
     static const char *const ModemService;
+    static const char *const ModemManagerService;
     static const char *const NetworkService;
     static const char *const TimeService;
 
@@ -69,6 +71,22 @@ private:
         QString pinRequired = QStringLiteral("none");
         QString providerName;
     };
+    // ModemManager's modem as it tells it; read as a Modem by modemOfManager().
+    struct ManagedModem
+    {
+        bool known = false;
+        QString path;
+        int state = 0;             // MMModemState
+        uint failedReason = 0;     // MMModemStateFailedReason
+        uint powerState = 0;       // MMModemPowerState
+        uint unlockRequired = 0;   // MMModemLock
+        int quality = 0;           // percent
+        QString simPath;
+        uint registration = 4;     // MMModem3gppRegistrationState
+        QString operatorName;
+        QString operatorCode;
+        QString simOperatorName;
+    };
     struct ActiveConnection
     {
         QString type;
@@ -98,12 +116,16 @@ private:
     void fetchModems();
     void fetchModem(const QString &path);
     void fetchModemInterface(const QString &interface);
+    void fetchManagedModems();
+    void fetchManagedSim();
     void fetchNetwork();
     void fetchActiveConnection(const QString &path);
     void fetchTimeZone();
 
     void applyBattery(const QVariantMap &properties);
     void applyModem(const QString &interface, const QVariantMap &properties);
+    void applyManagedModem(const QString &interface, const QVariantMap &properties);
+    Modem modemOfManager() const;
     void applyNetwork(const QVariantMap &properties);
     void applyActiveConnection(const QString &path, const QVariantMap &properties);
     void applyTimeZone(const QVariantMap &properties);
@@ -127,6 +149,9 @@ private:
     VynPhoneState m_state;
     Battery m_battery;
     Modem m_modem;
+    ManagedModem m_managed;
+    // Interfaces added or removed come in bursts as a modem starts: read once after them.
+    QTimer *m_managedFetchTimer;
     Network m_network;
     int m_signalsReceived = 0;
     int m_activeFetches = 0;

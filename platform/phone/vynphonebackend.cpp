@@ -27,10 +27,10 @@ VynPhoneBackend *choose()
         // and lets later ones overtake them then, so a burst of changes at start could end on
         // an older state.
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("vyn-phone"));
-        if (bus.isConnected())
-            return new SystemPhone(bus);
-        qCWarning(zlog("platform")) << "phone: no system bus (" << bus.lastError().message()
-                                    << "); the simulated phone is used";
+        // Without a bus the phone knows nothing, which is what it shows: never the simulation.
+        if (!bus.isConnected())
+            qCWarning(zlog("platform")).noquote() << "phone: no system bus (" << bus.lastError().message() << ")";
+        return new SystemPhone(bus);
     } else if (!choice.isEmpty() && choice != "sim") {
         qCWarning(zlog("platform")) << "phone: VYN_PHONE" << choice << "is neither sim nor system; sim is used";
     }

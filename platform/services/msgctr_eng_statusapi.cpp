@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
-#include <limits>
-
 namespace {
 
 const QString unreadGroup = QStringLiteral("Unread");
@@ -59,15 +57,42 @@ MSGCTR_ENG_StatusApi::MSGCTR_ENG_StatusApi(QObject *parent)
     auto *channel = new QCopChannel(channelName(), this);
     connect(channel, &QCopChannel::received, this, &MSGCTR_ENG_StatusApi::channelMessage);
     m_snapshot = readSnapshot();
-    // A phone's modem hands over each message as it arrives; it stays unread until the
-    // message centre next writes its counts.
+    // A phone's modem hands over each message as it arrives: it is counted in the file, so the
+    // count outlives a restart, and stays unread until the messages are opened.
     VynPhoneBackend *backend = VynPhoneBackend::instance();
-    if (!backend->isSimulated()) {
-        connect(backend, &VynPhoneBackend::incomingMessage, this, [this] {
-            m_incoming = qMin(m_incoming + 1, maximumIncoming);
-            emit sigDataUpdated();
-        });
+    if (!backend->isSimulated())
+        connect(backend, &VynPhoneBackend::incomingMessage, this, &MSGCTR_ENG_StatusApi::countArrival);
+}
+
+void MSGCTR_ENG_StatusApi::countArrival()
+{
+    int count = 0;
+    // A damaged count starts again from this message.
+    readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count);
+    writeSmsCount(qMin(count + 1, maximumIncoming));
+}
+
+void MSGCTR_ENG_StatusApi::markSmsRead()
+{
+    // The simulated message centre keeps its own counts.
+    if (VynPhoneBackend::instance()->isSimulated())
+        return;
+    int count = 0;
+    if (readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count) == 0 && count == 0)
+        return;
+    writeSmsCount(0);
+}
+
+void MSGCTR_ENG_StatusApi::writeSmsCount(int count)
+{
+    SETUP_SET_Manager file(statusFile());
+    file.setSettingInfo(unreadGroup, QStringLiteral("SMS"), count);
+    if (!file.commit()) {
+        qCWarning(zlog("platform")) << "message status: cannot write" << statusFile();
+        return;
     }
+    refresh();
+    QCopChannel::send(channelName(), VynMessage::CountsChanged);
 }
 
 void MSGCTR_ENG_StatusApi::startWatching()
@@ -97,8 +122,6 @@ const char *MSGCTR_ENG_StatusApi::channelName()
 int MSGCTR_ENG_StatusApi::getUnreadSmsCount(int &count)
 {
     const int result = readCount(QStringLiteral("SMS"), QStringLiteral("SMSFail"), count);
-    if (result == 0)
-        count = int(qMin(qint64(count) + m_incoming, qint64(std::numeric_limits<int>::max())));
     return result;
 }
 
@@ -128,7 +151,6 @@ void MSGCTR_ENG_StatusApi::refresh()
     if (snapshot == m_snapshot)
         return;
     m_snapshot = snapshot;
-    m_incoming = 0;
     emit sigDataUpdated();
 }
 

@@ -22,6 +22,10 @@ public:
     int getUnreadSmsCount(int &count);
     int getUnreadMmsCount(int &count);
 
+    // The unread messages have been opened (on a phone whose messages application keeps no
+    // counts here): the SMS count goes back to 0.
+    void markSmsRead();
+
     static QString statusFile();
     static const char *channelName();
 
@@ -33,12 +37,13 @@ private slots:
     void channelMessage(const QCString &message, const QByteArray &data);
 
 private:
+    void countArrival();
+    void writeSmsCount(int count);
     void startWatching();
     QString readSnapshot() const;
 
     QFileSystemWatcher *m_watcher = nullptr;
     QString m_snapshot;
-    int m_incoming = 0;
 };
 
 #endif

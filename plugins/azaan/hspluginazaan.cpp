@@ -239,6 +239,8 @@ void HSPluginAzaan::launchSelectedRow()
                                                           true, true);
     if (result != 0)
         qCWarning(azaanLog()) << "azaan: launching row" << model.selectedRow() << "failed:" << result;
+    else if (model.selectedRow() == AzaanRowModel::MessageRow && messageStatus)
+        messageStatus->markSmsRead();
 }
 
 bool HSPluginAzaan::touchEvent(QEvent *event)

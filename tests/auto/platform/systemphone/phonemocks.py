@@ -4,12 +4,14 @@
 Prints "phonemocks: ADDRESS" with the bus address, then reads one command a line from stdin
 and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout are not its own). Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
 
-  start SERVICE | stop SERVICE       upower, ofono, networkmanager, timedated
+  start SERVICE | stop SERVICE       upower, ofono, modemmanager (no modem), networkmanager, timedated
   silent SERVICE                      the service's name on the bus, answering none of its calls
   set SERVICE PATH INTERFACE NAME VALUE      Properties.Set (emits PropertiesChanged)
   modem INTERFACE NAME VALUE          SetProperty on oFono's modem (emits PropertyChanged)
   emit SERVICE PATH INTERFACE SIGNAL SIGNATURE ARGS   a signal with a list of arguments
   call SERVICE PATH INTERFACE METHOD ARGS              a method with a list of arguments
+  mmmodem                             ModemManager's modem, registered at home on "mm.tel", with its SIM
+  mmremove                            the modem gone
   wifi NAME                           an activated Wi-Fi connection (NAME "-": none), on a path of
                                       its own as NetworkManager gives each activation
   ap COUNT                            COUNT changes of an access point's signal strength
@@ -30,6 +32,8 @@ from dbusmock import DBusTestCase
 TEMPLATES = {
     'upower': ('upower', 'org.freedesktop.UPower'),
     'ofono': ('ofono', 'org.ofono'),
+    'modemmanager': (os.path.join(os.path.dirname(os.path.abspath(__file__)), 'modemmanager.py'),
+                     'org.freedesktop.ModemManager1'),
     'networkmanager': ('networkmanager', 'org.freedesktop.NetworkManager'),
     'timedated': ('timedated', 'org.freedesktop.timedate1'),
 }
@@ -37,6 +41,9 @@ PARAMETERS = {
     'timedated': {'Timezone': 'Asia/Dubai'},
 }
 MODEM = '/ril_0'
+MM = '/org/freedesktop/ModemManager1'
+MM_MODEM = MM + '/Modem/0'
+MM_SIM = MM + '/SIM/0'
 NM = '/org/freedesktop/NetworkManager'
 ACTIVE = '/org/freedesktop/NetworkManager/ActiveConnection/'
 ACCESS_POINT = '/org/freedesktop/NetworkManager/AccessPoint/test'
@@ -99,6 +106,39 @@ class Mocks:
         elif command == 'call':
             method = self.proxy(words[1], words[2]).get_dbus_method(words[4], words[3])
             method(*eval(words[5]))
+        elif command == 'mmmodem':
+            manager = self.proxy('modemmanager', MM)
+            manager.AddObject(MM_SIM, 'org.freedesktop.ModemManager1.Sim', {'OperatorName': 'mm sim'},
+                              dbus.Array([], signature='(ssss)'), dbus_interface=dbusmock.MOCK_IFACE)
+            interfaces = {
+                'org.freedesktop.ModemManager1.Modem': {
+                    'State': dbus.Int32(8), 'StateFailedReason': dbus.UInt32(0), 'PowerState': dbus.UInt32(3),
+                    'UnlockRequired': dbus.UInt32(1), 'Sim': dbus.ObjectPath(MM_SIM),
+                    'SignalQuality': dbus.Struct((dbus.UInt32(80), True), signature='ub'),
+                },
+                'org.freedesktop.ModemManager1.Modem.Modem3gpp': {
+                    'RegistrationState': dbus.UInt32(1), 'OperatorName': 'mm.tel', 'OperatorCode': '42402',
+                },
+                'org.freedesktop.ModemManager1.Modem.Messaging': {'Messages': dbus.Array([], signature='o')},
+            }
+            for interface, properties in interfaces.items():
+                if interface == 'org.freedesktop.ModemManager1.Modem':
+                    manager.AddObject(MM_MODEM, interface, properties, dbus.Array([], signature='(ssss)'),
+                                      dbus_interface=dbusmock.MOCK_IFACE)
+                else:
+                    self.proxy('modemmanager', MM_MODEM).AddProperties(interface, properties,
+                                                                       dbus_interface=dbusmock.MOCK_IFACE)
+            manager.EmitSignal('org.freedesktop.DBus.ObjectManager', 'InterfacesAdded', 'oa{sa{sv}}',
+                               [dbus.ObjectPath(MM_MODEM),
+                                dbus.Dictionary({name: dbus.Dictionary(properties, signature='sv')
+                                                 for name, properties in interfaces.items()}, signature='sa{sv}')],
+                               dbus_interface=dbusmock.MOCK_IFACE)
+        elif command == 'mmremove':
+            self.proxy('modemmanager', MM).RemoveObject(MM_MODEM, dbus_interface=dbusmock.MOCK_IFACE)
+            self.proxy('modemmanager', MM).EmitSignal(
+                'org.freedesktop.DBus.ObjectManager', 'InterfacesRemoved', 'oas',
+                [dbus.ObjectPath(MM_MODEM), ['org.freedesktop.ModemManager1.Modem']],
+                dbus_interface=dbusmock.MOCK_IFACE)
         elif command == 'wifi':
             manager = self.proxy('networkmanager', NM)
             if words[1] == '-':

@@ -21,6 +21,11 @@ namespace {
 
 const char displayDevice[] = "upower /org/freedesktop/UPower/devices/DisplayDevice org.freedesktop.UPower.Device";
 const char manager[] = "networkmanager /org/freedesktop/NetworkManager org.freedesktop.NetworkManager";
+const char mmModem[] = "modemmanager /org/freedesktop/ModemManager1/Modem/0 org.freedesktop.ModemManager1.Modem";
+const char mm3gpp[] =
+        "modemmanager /org/freedesktop/ModemManager1/Modem/0 org.freedesktop.ModemManager1.Modem.Modem3gpp";
+const char mmAdded[] = "emit modemmanager /org/freedesktop/ModemManager1/Modem/0 "
+                       "org.freedesktop.ModemManager1.Modem.Messaging Added ob";
 
 // Warnings of the platform's log, kept to count them.
 QStringList &warnings()
@@ -71,8 +76,13 @@ private slots:
     void flood();
     void quietForOtherNetworkObjects();
     void activeConnectionsFlood();
-    // Last: it leaves oFono silent.
+    // Leaves oFono silent: ModemManager's modem is the phone's after it.
     void silentModemService();
+    void modemManagerWithoutModem();
+    void modemManagerFollows_data();
+    void modemManagerFollows();
+    void modemManagerMessages();
+    void modemManagerModemRemoved();
 
 private:
     bool mock(const QString &command);
@@ -86,6 +96,7 @@ private:
     std::unique_ptr<TestDevice> m_device;
     std::unique_ptr<HomeScreenHost> m_host;
     bool m_servicesUp = false;
+    bool m_modemManagerUp = false;
 };
 
 bool tst_SystemPhone::mock(const QString &command)
@@ -178,6 +189,23 @@ void tst_SystemPhone::cleanupTestCase()
 void tst_SystemPhone::init()
 {
     // Every case after the first starts from the same phone: charged, registered, no Wi-Fi.
+    if (m_modemManagerUp) {
+        QVERIFY(mocks({
+                QStringLiteral("set %1 State dbus.Int32(8)").arg(mmModem),
+                QStringLiteral("set %1 StateFailedReason dbus.UInt32(0)").arg(mmModem),
+                QStringLiteral("set %1 PowerState dbus.UInt32(3)").arg(mmModem),
+                QStringLiteral("set %1 UnlockRequired dbus.UInt32(1)").arg(mmModem),
+                QStringLiteral("set %1 Sim 'dbus.ObjectPath(\"/org/freedesktop/ModemManager1/SIM/0\")'").arg(mmModem),
+                QStringLiteral("set %1 SignalQuality 'dbus.Struct((dbus.UInt32(80), True), signature=\"ub\")'")
+                        .arg(mmModem),
+                QStringLiteral("set %1 RegistrationState dbus.UInt32(1)").arg(mm3gpp),
+                QStringLiteral("set %1 OperatorName '\"mm.tel\"'").arg(mm3gpp),
+                QStringLiteral("set %1 WirelessEnabled True").arg(manager),
+        }));
+        QTRY_COMPARE(statusLine(0), QStringLiteral("mm.tel"));
+        QTRY_COMPARE(header()->signalLevel(), 4);
+        return;
+    }
     if (!m_servicesUp)
         return;
     QVERIFY(mocks({
@@ -463,6 +491,120 @@ void tst_SystemPhone::silentModemService()
     QVERIFY(!screen().contains(QStringLiteral("Vyn Mobile")));
     // The battery still comes from UPower.
     QVERIFY(header()->isBatteryShown());
+    m_servicesUp = false;
+}
+
+void tst_SystemPhone::modemManagerWithoutModem()
+{
+    // ModemManager on the bus with no modem: still no network, and nothing invented.
+    QVERIFY(mock(QStringLiteral("start modemmanager")));
+    QTest::qWait(200);
+    QCOMPARE(statusLine(0), QStringLiteral("No Service"));
+    QCOMPARE(header()->signalLevel(), 0);
+    // The modem appears: its network is shown.
+    QVERIFY(mock(QStringLiteral("mmmodem")));
+    QTRY_COMPARE(statusLine(0), QStringLiteral("mm.tel"));
+    QTRY_COMPARE(header()->operatorName(), QStringLiteral("mm.tel"));
+    QCOMPARE(header()->signalLevel(), 4);
+    m_modemManagerUp = true;
+}
+
+void tst_SystemPhone::modemManagerFollows_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("lineOne");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QString>("operatorName");
+
+    const auto modem = [](const char *name, const char *value) {
+        return QStringLiteral("set %1 %2 %3").arg(QLatin1String(mmModem), QLatin1String(name), QLatin1String(value));
+    };
+    const auto registration = [](int state) {
+        return QStringList { QStringLiteral("set %1 RegistrationState dbus.UInt32(%2)").arg(mm3gpp).arg(state) };
+    };
+    const QString home = QStringLiteral("mm.tel");
+    QTest::newRow("operator and signal")
+            << QStringList { QStringLiteral("set %1 OperatorName '\"Du\"'").arg(mm3gpp),
+                             modem("SignalQuality", "'dbus.Struct((dbus.UInt32(41), True), signature=\"ub\")'") }
+            << "Du" << 3 << "Du";
+    QTest::newRow("operator by its code only")
+            << QStringList { QStringLiteral("set %1 OperatorName '\"\"'").arg(mm3gpp) } << "42402" << 4 << "42402";
+    QTest::newRow("roaming") << registration(5) << home << 4 << home;
+    QTest::newRow("home, SMS only") << registration(6) << home << 4 << home;
+    QTest::newRow("searching") << registration(2) << "Searching..." << 0 << QString();
+    QTest::newRow("idle") << registration(0) << "No Service" << 0 << QString();
+    QTest::newRow("emergency only") << registration(8) << "Emergency Only" << 0 << QString();
+    QTest::newRow("unknown") << registration(4) << "No Service" << 0 << QString();
+    QTest::newRow("SIM missing")
+            << QStringList { modem("StateFailedReason", "dbus.UInt32(2)"), modem("Sim", "'dbus.ObjectPath(\"/\")'"),
+                             modem("State", "dbus.Int32(-1)") }
+            << "Emergency Only" << 0 << QString();
+    QTest::newRow("SIM locked") << QStringList { modem("UnlockRequired", "dbus.UInt32(2)"),
+                                                 modem("State", "dbus.Int32(2)") }
+                                << "Emergency Only" << 0 << QString();
+    QTest::newRow("disabled, Wi-Fi off")
+            << QStringList { QStringLiteral("set %1 WirelessEnabled False").arg(manager),
+                             modem("State", "dbus.Int32(3)") }
+            << "Airplane Mode" << 0 << QString();
+    QTest::newRow("low power, Wi-Fi off")
+            << QStringList { QStringLiteral("set %1 WirelessEnabled False").arg(manager),
+                             modem("PowerState", "dbus.UInt32(2)") }
+            << "Airplane Mode" << 0 << QString();
+    QTest::newRow("disabled, Wi-Fi on") << QStringList { modem("State", "dbus.Int32(3)") } << "No Service" << 0
+                                        << QString();
+}
+
+void tst_SystemPhone::modemManagerFollows()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QString, lineOne);
+    QFETCH(int, signal);
+    QFETCH(QString, operatorName);
+
+    QVERIFY(mocks(commands));
+    QTRY_COMPARE(statusLine(0), lineOne);
+    QTRY_COMPARE(header()->signalLevel(), signal);
+    QTRY_COMPARE(header()->operatorName(), operatorName);
+    QVERIFY(!screen().contains(QStringLiteral("Vyn Mobile")));
+}
+
+void tst_SystemPhone::modemManagerMessages()
+{
+    QVERIFY(m_device->writeFile(QStringLiteral("/setup/vyn_messages.cfg"), "[Unread]\nSMS=0\nMMS=0\n"));
+    QVERIFY(IdleHost::sendAndWait("VYN/MessageCenter", "countsChanged"));
+    QTRY_VERIFY2(screen().contains(QStringLiteral("0 New Messages")), qPrintable(screen()));
+    const QString received = QStringLiteral("%1 '[dbus.ObjectPath(\"/org/freedesktop/ModemManager1/SMS/%2\"), %3]'");
+    QVERIFY(mock(received.arg(QLatin1String(mmAdded)).arg(1).arg(QLatin1String("True"))));
+    QTRY_VERIFY2(screen().contains(QStringLiteral("1 New Message")), qPrintable(screen()));
+    // A message the user wrote is stored, not received; one of the wrong shape is dropped.
+    QVERIFY(mock(received.arg(QLatin1String(mmAdded)).arg(2).arg(QLatin1String("False"))));
+    QVERIFY(mock(QStringLiteral("%1 '[dbus.ObjectPath(\"/x\"), \"yes\"]'").arg(mmAdded)
+                         .replace(QLatin1String(" ob "), QLatin1String(" os "))));
+    QVERIFY(mock(received.arg(QLatin1String(mmAdded)).arg(3).arg(QLatin1String("True"))));
+    QTRY_VERIFY2(screen().contains(QStringLiteral("2 New Messages")), qPrintable(screen()));
+
+    // The count outlives a restart of the home screen.
+    m_host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_host = IdleHost::start();
+    QVERIFY(m_host);
+    QTRY_VERIFY2(screen().contains(QStringLiteral("2 New Messages")), qPrintable(screen()));
+
+    // Opening the messages from their row reads them.
+    for (int step = 0; step < 6 && m_host->focusedPlugin() != QLatin1String("Azaan"); ++step)
+        QTest::keyClick(m_host.get(), Qt::Key_Escape);
+    QCOMPARE(m_host->focusedPlugin(), QStringLiteral("Azaan"));
+    QTest::keyClick(m_host.get(), Qt::Key_Down);
+    QTest::keyClick(m_host.get(), Qt::Key_Return);
+    QTRY_VERIFY2(screen().contains(QStringLiteral("0 New Messages")), qPrintable(screen()));
+}
+
+void tst_SystemPhone::modemManagerModemRemoved()
+{
+    QVERIFY(mock(QStringLiteral("mmremove")));
+    QTRY_COMPARE(statusLine(0), QStringLiteral("No Service"));
+    QCOMPARE(header()->operatorName(), QString());
+    QCOMPARE(header()->signalLevel(), 0);
 }
 
 QTEST_MAIN(tst_SystemPhone)
