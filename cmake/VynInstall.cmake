@@ -38,14 +38,57 @@ foreach(target ${home_targets})
 endforeach()
 
 install(DIRECTORY ${VYN_IMAGE_DIR}/ DESTINATION ${VYN_INSTALL_IMAGE_DIR} COMPONENT platform)
-# The alarm daemon starts with the user's session.
+# The alarm daemon starts with the user's session (the package enables the unit).
 install(FILES ${CMAKE_SOURCE_DIR}/platform/alarmd/vyn-alarmd.service DESTINATION lib/systemd/user COMPONENT platform)
+# The home screen as a session a display manager can start.
+install(PROGRAMS ${CMAKE_SOURCE_DIR}/scripts/phone-session.sh DESTINATION ${CMAKE_INSTALL_BINDIR}
+        RENAME vyn-phone-session COMPONENT homescreen)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/vyn-phone.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/wayland-sessions
+        COMPONENT homescreen)
+
+# Each package's copyright, changelog and manual pages, compressed the way Debian ships them.
+set(VYN_DEBIAN_RELEASE 1)
+set(VYN_DEBIAN_VERSION "${PROJECT_VERSION}-${VYN_DEBIAN_RELEASE}")
+set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${packaging_dir}/changelog @ONLY)
+set(package_docs ${packaging_dir}/changelog.Debian.gz)
+add_custom_command(OUTPUT ${packaging_dir}/changelog.Debian.gz
+                   COMMAND gzip -9nc changelog > changelog.Debian.gz
+                   DEPENDS ${packaging_dir}/changelog WORKING_DIRECTORY ${packaging_dir} VERBATIM)
+set(man_platform vyn-homescreen vyn-alarmd vyn-ctl vyn-device vyn-placeholder)
+set(man_prayer prayertimes prayer_app)
+set(man_homescreen hssetting_app vyn-phone-session)
+foreach(package platform prayer homescreen)
+    install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${packaging_dir}/changelog.Debian.gz
+            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/vyn-${package} COMPONENT ${package})
+    foreach(page ${man_${package}})
+        add_custom_command(OUTPUT ${packaging_dir}/${page}.1.gz
+                           COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/packaging/man/${page}.1 > ${page}.1.gz
+                           DEPENDS ${CMAKE_SOURCE_DIR}/packaging/man/${page}.1
+                           WORKING_DIRECTORY ${packaging_dir} VERBATIM)
+        list(APPEND package_docs ${packaging_dir}/${page}.1.gz)
+        install(FILES ${packaging_dir}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT ${package})
+    endforeach()
+endforeach()
+add_custom_target(vyn_package_docs ALL DEPENDS ${package_docs})
+# Maintainer scripts go by their own names.
+configure_file(${CMAKE_SOURCE_DIR}/packaging/platform.postinst ${packaging_dir}/platform/postinst COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/platform.postrm ${packaging_dir}/platform/postrm COPYONLY)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vyn)
 set(CPACK_PACKAGE_VENDOR "Vyn phone project")
 set(CPACK_PACKAGE_CONTACT "Vyn phone project <dev@vyn.invalid>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VYN_DEBIAN_RELEASE})
+# Stripped programs with their debugging symbols in -dbgsym packages (taken from the unstripped
+# build), and the libraries they use found by dpkg-shlibdeps (the platform library from the
+# build, where it is the package's own).
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PLATFORM_PACKAGE_CONTROL_EXTRA "${packaging_dir}/platform/postinst;${packaging_dir}/platform/postrm")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_COMPONENTS_ALL platform prayer homescreen)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -56,14 +99,17 @@ set(CPACK_COMPONENT_HOMESCREEN_DEPENDS platform)
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_NAME vyn-platform)
 set(CPACK_DEBIAN_PRAYER_PACKAGE_NAME vyn-prayer)
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_NAME vyn-homescreen)
-set(CPACK_COMPONENT_PLATFORM_DESCRIPTION "Stand-in phone platform and simulator\n The platform library, the home-screen host, the alarm daemon, vyn-ctl and vyn-device, and the device image.")
-set(CPACK_COMPONENT_PRAYER_DESCRIPTION "Prayer times for the phone\n prayer_app (Prayer Times and Islamic Calendar screens) and the prayertimes tool.")
-set(CPACK_COMPONENT_HOMESCREEN_DESCRIPTION "Home-screen plugins and settings\n The home-screen plugins, their settings libraries and hssetting_app.")
+set(CPACK_COMPONENT_PLATFORM_DESCRIPTION "Phone platform and simulator of the Vyn phone\nThe platform library, the home-screen host, the alarm daemon, vyn-ctl and\nvyn-device, and the device image.")
+set(CPACK_COMPONENT_PRAYER_DESCRIPTION "Prayer times for the Vyn phone\nprayer_app (Prayer Times and Islamic Calendar screens) and the prayertimes\ntool.")
+set(CPACK_COMPONENT_HOMESCREEN_DESCRIPTION "Home-screen plugins, settings and session of the Vyn phone\nThe home-screen plugins, their settings libraries, hssetting_app, and the\nWayland session that runs the home screen on a phone's panel.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The programs need the offscreen or xcb platform plugin, the DejaVu font and a session bus.
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6dbus6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core, dbus")
 set(CPACK_DEBIAN_PRAYER_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4)")
+# The session runs under a Wayland compositor through Qt's Wayland platform; the alerts of the
+# prayer times come from vyn-prayer.
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6xml6 (>= 6.4)")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6xml6 (>= 6.4), cage | sway, qt6-wayland")
+set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_RECOMMENDS "vyn-prayer")
 include(CPack)

@@ -2,7 +2,7 @@
 # Installs every Debian package the build, the tests and the simulator need. Idempotent.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build git pkg-config
+    build-essential cmake ninja-build git pkg-config dpkg-dev file lintian
     qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good

@@ -7,13 +7,13 @@
 set -euo pipefail
 
 usage() {
-    cat <<'USAGE'
-Usage: scripts/phone-session.sh [options] [-- home-screen arguments]
+    cat <<USAGE
+Usage: $(basename "$0") [options] [-- home-screen arguments]
 
 Options:
   --bin DIR          folder of the programs (default: build-normal/bin of this checkout when
                      built, else vyn-homescreen from PATH, as the packages install it)
-  --root DIR         device root (default: $VYN_DEVICE_ROOT or the per-user folder)
+  --root DIR         device root (default: \$VYN_DEVICE_ROOT or the per-user folder)
   --phone MODE       system (default) or sim
   --compositor NAME  cage (default) or sway
   --headless PREFIX  no screen: the compositor's headless output. Under cage the home screen
@@ -25,8 +25,8 @@ Options:
                      take PREFIX-then.png once its window shows
   -h, --help         this text
 
-cage does not run as root: start the session as the phone's user (a display manager or a
-systemd user unit does), with XDG_RUNTIME_DIR set.
+cage does not run as root: start the session as the phone's user (a display manager does,
+from its "Vyn Phone" session entry), with XDG_RUNTIME_DIR set.
 USAGE
 }
 
@@ -81,6 +81,8 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 export VYN_PHONE="$phone"
+# Desktop entries shown only in other desktops stay out of the menu.
+export XDG_CURRENT_DESKTOP="${XDG_CURRENT_DESKTOP:-Vyn}"
 [ -n "$root" ] && export VYN_DEVICE_ROOT="$root"
 export QT_QPA_PLATFORM=wayland
 # The home screen is the whole screen: no window frame.
@@ -101,17 +103,32 @@ launch=()
 if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
     launch=(dbus-run-session --)
 fi
-# The alarm daemon runs beside the home screen, on the session's bus, for the call to prayer (one
-# daemon per device root: where the user's own unit runs one already, this one leaves at once).
+# The alarm daemon runs beside the home screen inside the compositor, on the session's bus, for
+# the call to prayer (one daemon per device root: where the user's own unit runs one already,
+# this one leaves at once).
 alarmd="vyn-alarmd"
 [ -n "$bin" ] && alarmd="$bin/vyn-alarmd"
 command -v "$alarmd" >/dev/null || { echo "phone-session.sh: no $alarmd: alarms will not fire" >&2; alarmd=""; }
-# Runs the compositor with the daemon beside it, as its own process group, and ends them all
-# when the compositor ends or this script gets a signal.
+export VYN_SESSION_ALARMD="$alarmd"
+# Run inside the compositor before the home screen: the session's display and choices in
+# $XDG_RUNTIME_DIR/vyn-session.env, for applications started by a daemon from outside it (the
+# user unit's alarm daemon starts prayer_app), then the session's own alarm daemon.
+session_start='
+session_env="$XDG_RUNTIME_DIR/vyn-session.env"
+for name in WAYLAND_DISPLAY DISPLAY QT_QPA_PLATFORM QT_WAYLAND_DISABLE_WINDOWDECORATION VYN_PANEL VYN_SCALE \
+            VYN_PHONE VYN_DEVICE_ROOT XDG_CURRENT_DESKTOP; do
+    [ -n "${!name:-}" ] && printf "%s=%s\n" "$name" "${!name}"
+done > "$session_env.new" && mv -f "$session_env.new" "$session_env"
+daemon=""
+if [ -n "$VYN_SESSION_ALARMD" ]; then "$VYN_SESSION_ALARMD" & daemon=$!; fi
+session_end() { rm -f "$session_env"; [ -n "$daemon" ] && kill "$daemon" 2>/dev/null; [ -n "$daemon" ] && wait "$daemon"; }
+'
+export VYN_SESSION_START="$session_start"
+# Runs the compositor as its own process group, and ends it and everything in it when the
+# compositor ends or this script gets a signal.
 run_session() {
-    local inner='[ -n "$0" ] && { "$0" & daemon=$!; }; "$@"; status=$?; [ -n "${daemon:-}" ] && kill "$daemon" 2>/dev/null && wait "$daemon"; exit "$status"'
     set -m
-    "${launch[@]+"${launch[@]}"}" bash -c "$inner" "$alarmd" "$@" &
+    "${launch[@]+"${launch[@]}"}" "$@" &
     local session=$!
     set +m
     trap 'kill -TERM -- "-$session" 2>/dev/null' TERM INT HUP
@@ -123,7 +140,8 @@ run_session() {
 }
 if [ "$compositor" = cage ]; then
     status=0
-    run_session cage -d -- "$program" "${extra[@]+"${extra[@]}"}" || status=$?
+    inner='eval "$VYN_SESSION_START"; trap "session_end; exit 143" TERM INT HUP; "$@" & home=$!; wait "$home"; status=$?; session_end; exit "$status"'
+    run_session cage -d -- bash -c "$inner" session "$program" "${extra[@]+"${extra[@]}"}" || status=$?
     exit "$status"
 fi
 
@@ -139,6 +157,8 @@ cat > "$work/inner.sh" <<'INNER'
 # Runs inside sway: the home screen, and headless the screenshots, then the end of the session.
 set -u
 work="$1"; headless="$2"; then="$3"; ctl="$4"
+eval "$VYN_SESSION_START"
+trap 'session_end; exit 143' TERM INT HUP
 # A window of the given process shown full screen, in sway's tree.
 shown() {
     swaymsg -t get_tree 2>/dev/null | python3 -c '
@@ -199,11 +219,13 @@ print(walk(json.load(sys.stdin)))')
         status=1
     fi
     echo "$status" > "$work/status"
+    session_end
     swaymsg exit >/dev/null 2>&1
     exit 0
 fi
 wait "$homescreen"
 echo "$?" > "$work/status"
+session_end
 swaymsg exit >/dev/null 2>&1
 INNER
 {

@@ -21,7 +21,10 @@ for variant in normal asan; do
     dbus-run-session -- ctest --test-dir "$dir" --output-on-failure -j "$jobs" || { status=1; bash scripts/failures.sh "$dir"; }
     # The Debian packages of the device image (build-normal/packages/*.deb).
     if [ "$variant" = normal ]; then
+        rm -f "$dir"/packages/*.deb "$dir"/packages/*.ddeb
         (cd "$dir" && cpack -G DEB -B "$PWD/packages" >/dev/null) || status=1
+        # What a distribution's archive checks: no errors (its warnings are printed).
+        lintian --fail-on error --suppress-tags initial-upload-closes-no-bugs "$dir"/packages/*.deb || status=1
     fi
 done
 exit $status

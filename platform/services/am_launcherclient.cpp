@@ -23,6 +23,42 @@ bool isExecutableFile(const QString &path)
     return info.isFile() && info.isExecutable();
 }
 
+// A launcher outside the graphical session (the alarm daemon of the user's unit, started before
+// the session) starts applications on the session's display, with its choices: the session
+// leaves them in $XDG_RUNTIME_DIR/vyn-session.env. Only names missing here are taken, and only
+// from the session of this device root.
+void addSessionEnvironment(QProcessEnvironment *environment)
+{
+    if (environment->contains(QStringLiteral("WAYLAND_DISPLAY")) || environment->contains(QStringLiteral("DISPLAY")))
+        return;
+    const QString runtime = environment->value(QStringLiteral("XDG_RUNTIME_DIR"));
+    if (runtime.isEmpty())
+        return;
+    QFile file(runtime + QStringLiteral("/vyn-session.env"));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096)
+        return;
+    static const QStringList taken { QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("DISPLAY"),
+                                     QStringLiteral("QT_QPA_PLATFORM"),
+                                     QStringLiteral("QT_WAYLAND_DISABLE_WINDOWDECORATION"),
+                                     QStringLiteral("VYN_PANEL"), QStringLiteral("VYN_SCALE"),
+                                     QStringLiteral("VYN_PHONE"), QStringLiteral("XDG_CURRENT_DESKTOP") };
+    QProcessEnvironment session;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        const int equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            session.insert(line.left(equals), line.mid(equals + 1));
+    }
+    const QString sessionRoot = session.value(QStringLiteral("VYN_DEVICE_ROOT"));
+    if (!sessionRoot.isEmpty()
+        && QFileInfo(sessionRoot).canonicalFilePath() != QFileInfo(VynDevice::root()).canonicalFilePath())
+        return;
+    for (const QString &name : taken) {
+        if (session.contains(name) && !environment->contains(name))
+            environment->insert(name, session.value(name));
+    }
+}
+
 QString resolveProgram(const QString &program)
 {
     if (program.contains(QLatin1Char('/'))) {
@@ -152,6 +188,7 @@ int AM_LauncherClient::launchAppObject(const QString &appId, const QString &argu
         process.setArguments(command);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VYN_APP_ID"), app.id);
+        addSessionEnvironment(&environment);
         process.setProcessEnvironment(environment);
         qint64 pid = 0;
         if (!process.startDetached(&pid)) {

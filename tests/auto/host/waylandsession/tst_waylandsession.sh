@@ -23,8 +23,9 @@ fi
 # The screen it saved is the verdict: leak reports of the graphics libraries at exit (in the
 # sanitizer build) change the exit status, not what was shown.
 status=0
+# No system bus (never the machine's own): the phone knows nothing and shows no network.
 env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u DISPLAY -u QT_QPA_PLATFORM \
-    HOME="$work" XDG_RUNTIME_DIR="$work" \
+    HOME="$work" XDG_RUNTIME_DIR="$work" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/no-system-bus" \
     "${run[@]+"${run[@]}"}" bash "$session" --bin "$bin" --root "$work/root" --headless "$work/home" \
     >"$work/session.log" 2>&1 || status=$?
 cat "$work/session.log"
@@ -33,6 +34,8 @@ echo "session ended with status $status"
 grep -q "alarmd: started" "$work/session.log" || { echo "no alarm daemon in the session"; exit 1; }
 test -s "$work/home.png" || { echo "no screenshot"; exit 1; }
 cat "$work/home.txt"
-# The status header and the soft keys of the home screen, drawn through the compositor.
-grep -qx "Vyn Mobile" "$work/home.txt"
+# The status header and the soft keys of the home screen, drawn through the compositor; no
+# network invented by the simulation.
+grep -qx "No Service" "$work/home.txt"
+! grep -q "Vyn Mobile" "$work/home.txt"
 grep -qF "[Menu] ... [Contacts]" "$work/home.txt"

@@ -38,6 +38,8 @@ private slots:
     void failuresStartAndAnnounceNothing_data();
     void failuresStartAndAnnounceNothing();
     void dryRunOnlyAnnounces();
+    void sessionEnvironmentFromOutside_data();
+    void sessionEnvironmentFromOutside();
     void runningApplicationComesToFront();
     void placeholderShowsTheApplication();
     void registryReportsChanges();
@@ -325,6 +327,70 @@ void tst_AM_LauncherClient::runningApplicationComesToFront()
     QTRY_VERIFY(QFile::exists(started));
     const qint64 second = m_device->readFile(QStringLiteral("/tmp/am_running/") + stayerId).trimmed().toLongLong();
     QVERIFY(second > 0 && second != pid);
+}
+
+void tst_AM_LauncherClient::sessionEnvironmentFromOutside_data()
+{
+    QTest::addColumn<QByteArray>("ownDisplay");
+    QTest::addColumn<QByteArray>("sessionRoot");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList none { QStringLiteral("display="), QStringLiteral("phone="), QStringLiteral("platform=") };
+    const QStringList session { QStringLiteral("display=wayland-7"), QStringLiteral("phone=system"),
+                                QStringLiteral("platform=wayland") };
+    // A daemon started before the session (the user's unit) has no display: the session's is taken.
+    QTest::newRow("no display of its own") << QByteArray() << QByteArray("=") << session;
+    QTest::newRow("same device root") << QByteArray() << QByteArray("=root") << session;
+    // One inside a session keeps its own; one of another device root is not this session's.
+    QTest::newRow("own display") << QByteArray("wayland-1") << QByteArray("=")
+                                 << QStringList { QStringLiteral("display=wayland-1"), QStringLiteral("phone="),
+                                                  QStringLiteral("platform=") };
+    QTest::newRow("other device root") << QByteArray() << QByteArray("=/elsewhere") << none;
+}
+
+void tst_AM_LauncherClient::sessionEnvironmentFromOutside()
+{
+    QFETCH(QByteArray, ownDisplay);
+    QFETCH(QByteArray, sessionRoot);
+    QFETCH(QStringList, expected);
+    QFile script(m_bin->filePath("vyn-test-environment"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nprintf 'display=%s\\nphone=%s\\nplatform=%s\\n' \"$WAYLAND_DISPLAY\" \"$VYN_PHONE\" "
+                 "\"$QT_QPA_PLATFORM\" > \"$1.part\" && mv \"$1.part\" \"$1\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+    const char environmentId[] = "7d0e5a51-2c7b-4b8e-8f3a-5b9c1e0d4a77";
+    writeEntry("environment.desktop", "Type=Application\nName=Environment\nExec=vyn-test-environment "
+                                              + QFile::encodeName(m_bin->filePath("args.txt"))
+                                              + "\nX-Vyn-AppId=" + environmentId + "\n");
+    QByteArray root = sessionRoot.mid(1);
+    if (root == "root")
+        root = QFile::encodeName(m_device->hostPath(QStringLiteral("/")));
+    QFile session(m_bin->filePath("vyn-session.env"));
+    QVERIFY(session.open(QIODevice::WriteOnly));
+    session.write("WAYLAND_DISPLAY=wayland-7\nVYN_PHONE=system\nQT_QPA_PLATFORM=wayland\nPATH=/nowhere\n"
+                  + (root.isEmpty() ? QByteArray() : "VYN_DEVICE_ROOT=" + root + "\n"));
+    session.close();
+
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_bin->path()));
+    qunsetenv("DISPLAY");
+    qunsetenv("QT_QPA_PLATFORM");
+    if (ownDisplay.isEmpty())
+        qunsetenv("WAYLAND_DISPLAY");
+    else
+        qputenv("WAYLAND_DISPLAY", ownDisplay);
+    const int result = AM_LauncherClient::launchAppObject(QString::fromLatin1(environmentId), QString(), 2, true, true);
+    for (const auto &[name, value] : { std::pair { "XDG_RUNTIME_DIR", runtime }, std::pair { "WAYLAND_DISPLAY", display },
+                                       std::pair { "QT_QPA_PLATFORM", platform } }) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(result, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(recorded(), expected, 20000);
 }
 
 void tst_AM_LauncherClient::dryRunOnlyAnnounces()
