@@ -213,18 +213,9 @@ bool readEntry(const QString &path, const QStringList &language, AM_AppRegistry:
 
 QStringList systemFolders()
 {
-    // The user's own entries first, then the system's.
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (dataHome.isEmpty() && !qEnvironmentVariableIsEmpty("HOME"))
-        dataHome = qEnvironmentVariable("HOME") + QStringLiteral("/.local/share");
-    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty())
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
     QStringList folders;
-    if (!dataHome.isEmpty())
-        folders << QDir(dataHome).filePath(QStringLiteral("applications"));
-    for (const QString &dataDir : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
-        folders << QDir(dataDir).filePath(QStringLiteral("applications"));
+    for (const QString &dataFolder : AM_AppRegistry::dataFolders())
+        folders << QDir(dataFolder).filePath(QStringLiteral("applications"));
     return folders;
 }
 
@@ -392,6 +383,22 @@ AM_AppRegistry::~AM_AppRegistry()
     delete m_notifier;
     if (m_inotify >= 0)
         ::close(m_inotify);
+}
+
+QStringList AM_AppRegistry::dataFolders()
+{
+    // The user's own first, then the system's.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty() && !qEnvironmentVariableIsEmpty("HOME"))
+        dataHome = qEnvironmentVariable("HOME") + QStringLiteral("/.local/share");
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders;
+    if (!dataHome.isEmpty())
+        folders << dataHome;
+    folders += dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return folders;
 }
 
 QString AM_AppRegistry::registryFolder()

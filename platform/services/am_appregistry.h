@@ -40,6 +40,9 @@ public:
     // The id may carry braces and any letter case; a desktop-file id may leave out ".desktop".
     static bool find(const QString &id, App &app);
     static QString registryFolder();
+    // The folders of the system's shared data ($XDG_DATA_HOME, then $XDG_DATA_DIRS), where its
+    // applications and icons are.
+    static QStringList dataFolders();
     // A UUID without braces in lower case, a desktop-file id with ".desktop", or empty.
     static QString canonicalId(const QString &id);
     // Exec of a system entry as a program and its arguments, the field codes replaced.

@@ -1,9 +1,11 @@
 #include "res_icon_reader.h"
+#include "am_appregistry.h"
 #include "imagefile.h"
 #include "vyndevice.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
 
 const char *const RES_ICON_Reader::IconFolder = "/usr/SYSqtapp/icons/";
@@ -11,6 +13,8 @@ const char *const RES_ICON_Reader::IconFolder = "/usr/SYSqtapp/icons/";
 namespace {
 
 const int largestSide = 2048;
+// As large as the image's own icons.
+const int themeIconSize = 96;
 
 bool isFile(const QString &devicePath)
 {
@@ -41,12 +45,51 @@ QPixmap RES_ICON_Reader::getIcon(const QString &fileName)
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         return QPixmap();
     const QString path = iconPath(fileName);
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        return readImage(VynDevice::hostPath(path));
+    // A system application's icon: a file of the system's own, or a name of the icon theme.
+    const QString name = fileName.trimmed();
+    if (name.isEmpty() || name.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         return QPixmap();
+    if (name.startsWith(QLatin1Char('/')))
+        return QFileInfo(name).isFile() ? readImage(name) : QPixmap();
+    return name.contains(QLatin1Char('/')) ? QPixmap() : themeIcon(name);
+}
+
+QPixmap RES_ICON_Reader::readImage(const QString &hostPath)
+{
     QImageReader reader;
-    ImageFile::open(reader, VynDevice::hostPath(path));
+    ImageFile::open(reader, hostPath);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > largestSide || size.height() > largestSide))
         return QPixmap();
     return QPixmap::fromImage(reader.read());
+}
+
+QPixmap RES_ICON_Reader::themeIcon(const QString &name)
+{
+    // Looked up as the icon theme specification says: ~/.icons, then icons of each data folder
+    // (the user's first), the theme in use or hicolor, then the unthemed pixmaps.
+    QStringList themes;
+    QStringList pixmaps;
+    if (!qEnvironmentVariableIsEmpty("HOME"))
+        themes << qEnvironmentVariable("HOME") + QStringLiteral("/.icons");
+    for (const QString &folder : AM_AppRegistry::dataFolders()) {
+        themes << folder + QStringLiteral("/icons");
+        pixmaps << folder + QStringLiteral("/pixmaps");
+    }
+    if (QIcon::themeSearchPaths() != themes)
+        QIcon::setThemeSearchPaths(themes);
+    if (QIcon::fallbackSearchPaths() != pixmaps)
+        QIcon::setFallbackSearchPaths(pixmaps);
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    // Entries that name the file ("app.png") mean the icon of that name.
+    QString iconName = name;
+    for (const char *suffix : { ".png", ".svg", ".xpm" }) {
+        if (iconName.endsWith(QLatin1String(suffix), Qt::CaseInsensitive))
+            iconName.chop(4);
+    }
+    const QIcon icon = QIcon::fromTheme(iconName);
+    return icon.isNull() ? QPixmap() : icon.pixmap(QSize(themeIconSize, themeIconSize));
 }

@@ -12,6 +12,7 @@
 
 #include <QDataStream>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,6 +46,7 @@ private slots:
     void contactsKey();
     void keysDuringAStartBelongToIt();
     void languageChangeKeepsKeysInPlace();
+    void systemApplicationsShowTheirIcons();
 
 private:
     std::unique_ptr<TestDevice> m_device;
@@ -168,6 +170,74 @@ void tst_AppMenu::languageChangeKeepsKeysInPlace()
     ZResource::loadLanguage(QString());
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QTRY_COMPARE(labels(), QStringLiteral("Select|Back"));
+}
+
+void tst_AppMenu::systemApplicationsShowTheirIcons()
+{
+    // A phone's own applications: icons by the theme's name (in the user's data folder or the
+    // system's), from the unthemed pixmaps, by the system's absolute path; a name found nowhere
+    // shows none.
+    QTemporaryDir system;
+    QTemporaryDir user;
+    const auto image = [](const QString &path, const QColor &colour) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QImage picture(48, 48, QImage::Format_ARGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(path));
+    };
+    const auto entry = [](const QString &folder, const QString &name, const QString &icon) {
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/applications")));
+        QFile file(folder + QStringLiteral("/applications/vyn-test-") + name.toLower() + QStringLiteral(".desktop"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=true\nIcon=%2\n")
+                           .arg(name, icon).toUtf8());
+    };
+    const QString theme = QStringLiteral("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                                         "[48x48/apps]\nSize=48\nType=Fixed\n");
+    for (const QString &root : { system.path(), user.path() }) {
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/icons/hicolor")));
+        QFile index(root + QStringLiteral("/icons/hicolor/index.theme"));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write(theme.toUtf8());
+    }
+    image(system.filePath(QStringLiteral("icons/hicolor/48x48/apps/vyn-test-themed.png")), Qt::red);
+    image(user.filePath(QStringLiteral("icons/hicolor/48x48/apps/vyn-test-own.png")), Qt::blue);
+    image(system.filePath(QStringLiteral("pixmaps/vyn-test-pixmap.png")), Qt::green);
+    image(system.filePath(QStringLiteral("elsewhere/absolute.png")), Qt::yellow);
+    entry(system.path(), QStringLiteral("Themed"), QStringLiteral("vyn-test-themed"));
+    entry(user.path(), QStringLiteral("Own"), QStringLiteral("vyn-test-own"));
+    entry(system.path(), QStringLiteral("Pixmap"), QStringLiteral("vyn-test-pixmap.png"));
+    entry(system.path(), QStringLiteral("Absolute"), system.filePath(QStringLiteral("elsewhere/absolute.png")));
+    entry(system.path(), QStringLiteral("Nameless"), QStringLiteral("vyn-test-no-such-icon"));
+
+    qputenv("VYN_PHONE", "system");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(system.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(user.path()));
+    // Never the machine's own system bus.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + QFile::encodeName(system.filePath(QStringLiteral("no-bus"))));
+    HomeScreenHost host({ QString(), QString() });
+    host.start();
+    QTest::keyClick(&host, Qt::Key_F1);
+    AppMenu *menu = host.appMenu();
+    QVERIFY(menu && menu->isVisible());
+    QMap<QString, QPixmap> icons;
+    for (int i = 0; i < menu->listBox()->count(); ++i)
+        icons.insert(menu->listBox()->item(i)->subItemText(0, 0), menu->listBox()->item(i)->pixmap(0));
+    qunsetenv("VYN_PHONE");
+    qunsetenv("XDG_DATA_DIRS");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+
+    const auto colour = [&icons](const char *name) {
+        const QImage picture = icons.value(QLatin1String(name)).toImage();
+        return picture.isNull() ? QColor() : picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    QCOMPARE(colour("Themed"), QColor(Qt::red));
+    QCOMPARE(colour("Own"), QColor(Qt::blue));
+    QCOMPARE(colour("Pixmap"), QColor(Qt::green));
+    QCOMPARE(colour("Absolute"), QColor(Qt::yellow));
+    QVERIFY(icons.contains(QStringLiteral("Nameless")));
+    QVERIFY(icons.value(QStringLiteral("Nameless")).isNull());
 }
 
 QTEST_MAIN(tst_AppMenu)
