@@ -109,9 +109,9 @@ set(CPACK_DEBIAN_PLATFORM_PACKAGE_DEPENDS
 # The system's applications' icons: SVG ones through Qt's SVG icon engine, the theme's index.
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_RECOMMENDS "libqt6svg6, hicolor-icon-theme")
 set(CPACK_DEBIAN_PRAYER_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4)")
-# The session runs under a Wayland compositor through Qt's Wayland platform; the alerts of the
-# prayer times come from vyn-prayer.
+# The session runs under a Wayland compositor (cage will not start without Xwayland) through
+# Qt's Wayland platform; the alerts of the prayer times come from vyn-prayer.
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6xml6 (>= 6.4), cage | sway, qt6-wayland")
+    "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6xml6 (>= 6.4), cage | sway, qt6-wayland, xwayland")
 set(CPACK_DEBIAN_HOMESCREEN_PACKAGE_RECOMMENDS "vyn-prayer")
 include(CPack)
