@@ -28,11 +28,14 @@ int main(int argc, char **argv)
     case ToolMode::Events:
         return printEvents(options, options.first, options.eventCount);
     case ToolMode::Times:
+    case ToolMode::Qibla:
         break;
     }
 
     ToolLocation location;
     if (!resolveLocation(options, location, problem))
         return fail(problem);
+    if (options.mode == ToolMode::Qibla)
+        return printQibla(location);
     return printTimes(options, location);
 }

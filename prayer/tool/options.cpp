@@ -26,6 +26,7 @@ const char description[] =
         "  prayertimes --lat 24.28N --lon 054.22E --offset 14400 --from 2024-03-01 --to 2024-03-31\n"
         "  prayertimes --hijri 2024-03-11\n"
         "  prayertimes --events 2024-01-01 --count 7\n"
+        "  prayertimes --qibla --city London\n"
         "  prayertimes --lat 51.30N --lon 000.07W --offset 3600 --method moonsighting --asr hanafi\n"
         "  prayertimes --adjust dhuhr=2,maghrib=3      (the stored city and choices of the phone)\n"
         "  printf '24.28N\\t054.22E\\t14400\\t1\\t1710144000\\n' | prayertimes --batch\n\n"
@@ -180,9 +181,11 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("Number of events (default 7)."),
                                          QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption batchOption(QStringLiteral("batch"), QStringLiteral("Read cases from stdin."));
+    const QCommandLineOption qiblaOption(QStringLiteral("qibla"),
+            QStringLiteral("Print the direction of the Kaaba (degrees from true north) and the distance to it."));
     parser.addOptions({ cityOption, latOption, lonOption, offsetOption, methodOption, asrOption, highLatitudeOption,
                         adjustOption, hijriAdjustOption, hijriCalendarOption, dateOption, fromOption, toOption,
-                        hijriOption, eventsOption, countOption, batchOption });
+                        hijriOption, eventsOption, countOption, batchOption, qiblaOption });
     parser.addPositionalArgument(QStringLiteral("date"), QStringLiteral("Day, as --date."), QStringLiteral("[date]"));
 
     const auto error = [&problem](const QString &message) {
@@ -197,9 +200,10 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
         return OptionsResult::Help;
     }
 
-    const int modes = int(parser.isSet(batchOption)) + int(parser.isSet(hijriOption)) + int(parser.isSet(eventsOption));
+    const int modes = int(parser.isSet(batchOption)) + int(parser.isSet(hijriOption)) + int(parser.isSet(eventsOption))
+            + int(parser.isSet(qiblaOption));
     if (modes > 1)
-        return error(QStringLiteral("--batch, --hijri and --events exclude each other"));
+        return error(QStringLiteral("--batch, --hijri, --events and --qibla exclude each other"));
     if (parser.isSet(batchOption)) {
         options.mode = ToolMode::Batch;
         return OptionsResult::Run;
@@ -257,6 +261,10 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
             return error(QStringLiteral("--to is before --from"));
     }
 
+    if (parser.isSet(qiblaOption))
+        options.mode = ToolMode::Qibla;
+    const bool qibla = options.mode == ToolMode::Qibla;
+
     options.methodGiven = parser.isSet(methodOption);
     if (options.methodGiven && !parseMethod(parser.value(methodOption), options.method))
         return error(QStringLiteral("unknown method \"%1\"").arg(parser.value(methodOption)));
@@ -298,7 +306,8 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
         return OptionsResult::Run;
     }
 
-    if (!parser.isSet(latOption) || !parser.isSet(lonOption) || !parser.isSet(offsetOption))
+    // The direction needs no zone.
+    if (!parser.isSet(latOption) || !parser.isSet(lonOption) || (!parser.isSet(offsetOption) && !qibla))
         return error(QStringLiteral("--lat, --lon and --offset go together"));
     options.latitudeText = parser.value(latOption);
     options.longitudeText = parser.value(lonOption);
@@ -307,11 +316,13 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     // At a pole the sun has no meridian passage and no hour angle: no prayer time is defined.
     PrayerTimeCalculator position;
     position.setPosition(options.latitudeText, QString());
-    if (std::fabs(position.latitudeDegrees()) >= 90)
+    if (std::fabs(position.latitudeDegrees()) >= 90 && !qibla)
         return error(QStringLiteral("latitude \"%1\" is a pole, where prayer times are not defined (up to 89.59)")
                              .arg(options.latitudeText));
     if (!checkPosition(options.longitudeText, QStringLiteral("EW"), 180))
         return error(QStringLiteral("bad longitude \"%1\" (e.g. 054.22E)").arg(options.longitudeText));
+    if (qibla && !parser.isSet(offsetOption))
+        return OptionsResult::Run;
     bool ok = false;
     options.offset = parser.value(offsetOption).toDouble(&ok);
     if (!ok || !std::isfinite(options.offset) || std::fabs(options.offset) > largestOffset)

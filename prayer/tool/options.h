@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
-enum class ToolMode { Times, Batch, Hijri, Events };
+enum class ToolMode { Times, Batch, Hijri, Events, Qibla };
 enum class OptionsResult { Run, Help, Error };
 
 struct ToolOptions

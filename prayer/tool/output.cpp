@@ -1,6 +1,7 @@
 #include "output.h"
 
 #include <islamiccalendar.h>
+#include <qibla.h>
 
 #include <cstdio>
 
@@ -84,4 +85,31 @@ int printEvents(const ToolOptions &options, const QDate &date, int count)
     }
     out().flush();
     return Success;
+}
+
+int printQibla(const ToolLocation &location)
+{
+    const Qibla qibla = Qibla::from(location.location.latitude, location.location.longitude);
+    // The header names the place; its method has nothing to do with the direction.
+    out() << "# " << location.header.section(QStringLiteral(", method"), 0, 0) << '\n';
+    const QString distance = QString::number(qibla.kilometres, 'f', 0);
+    switch (qibla.kind) {
+    case Qibla::Case::Bearing:
+        out() << QStringLiteral("Qibla %1 degrees from true north, %2 km to the Kaaba")
+                         .arg(QString::number(qibla.degrees, 'f', 2), distance)
+              << Qt::endl;
+        return Success;
+    case Qibla::Case::AtKaaba:
+        out() << QStringLiteral("At the Kaaba (%1 km): every direction").arg(distance) << Qt::endl;
+        return Success;
+    case Qibla::Case::Antipode:
+        out() << QStringLiteral("Opposite the Kaaba (%1 km): every direction is as short").arg(distance) << Qt::endl;
+        return Success;
+    case Qibla::Case::Pole:
+        break;
+    }
+    out().flush();
+    err() << "prayertimes: at a pole there is no direction from true north (the Kaaba is " << distance
+          << " km away)" << Qt::endl;
+    return UsageError;
 }

@@ -15,5 +15,6 @@ int fail(const QString &message);
 int printTimes(const ToolOptions &options, const ToolLocation &location);
 int printHijri(const ToolOptions &options, const QDate &date);
 int printEvents(const ToolOptions &options, const QDate &date, int count);
+int printQibla(const ToolLocation &location);
 
 #endif

@@ -21,6 +21,8 @@ private slots:
     void badInput_data();
     void badInput();
     void cityTakesTheStoredChoices();
+    void qibla_data();
+    void qibla();
 
 private:
     struct Result
