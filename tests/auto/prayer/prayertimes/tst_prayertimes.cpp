@@ -245,5 +245,33 @@ void tst_PrayerTimes::cityTakesTheStoredChoices()
     QVERIFY(QFile::remove(m_device->hostPath(file)));
 }
 
+void tst_PrayerTimes::qibla_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("London") << QStringList { "--qibla", "--city", "London" } << 0
+                            << "Qibla 118.99 degrees from true north, 4793 km to the Kaaba";
+    QTest::newRow("a position, no zone needed") << QStringList { "--qibla", "--lat", "51.30N", "--lon", "000.07W" } << 0
+                                                << "Qibla 118.99 degrees from true north, 4793 km to the Kaaba";
+    QTest::newRow("antipode") << QStringList { "--qibla", "--lat", "21.25S", "--lon", "140.10W" } << 0
+                              << "Opposite the Kaaba (20014 km): every direction is as short";
+    QTest::newRow("pole") << QStringList { "--qibla", "--lat", "90.00N", "--lon", "000.00E" } << 1 << QString();
+}
+
+void tst_PrayerTimes::qibla()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, line);
+    const Result result = run(arguments);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, exitCode);
+    if (exitCode == 0)
+        QCOMPARE(result.out.split(QLatin1Char('\n')).value(1), line);
+    else
+        QVERIFY2(result.err.contains(QLatin1String("pole")), qPrintable(result.err));
+}
+
 QTEST_GUILESS_MAIN(tst_PrayerTimes)
 #include "tst_prayertimes.moc"
