@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-qpa-plugins libgl-dev
     qt6-multimedia-dev libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    python3-dbusmock
+    python3-dbusmock python3-icalendar
     pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
     fonts-dejavu-core tzdata xvfb xauth xdotool x11-utils libicu-dev

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-packages=(g++-arm-linux-gnueabihf qemu-user qt6-base-dev:armhf qt6-base-private-dev:armhf qt6-tools-dev:armhf libgl-dev:armhf libicu-dev:armhf qt6-multimedia-dev:armhf python3-dbusmock)
+packages=(g++-arm-linux-gnueabihf qemu-user qt6-base-dev:armhf qt6-base-private-dev:armhf qt6-tools-dev:armhf libgl-dev:armhf libicu-dev:armhf qt6-multimedia-dev:armhf python3-dbusmock python3-icalendar)
 if ! dpkg --print-foreign-architectures | grep -qx armhf; then
     $SUDO dpkg --add-architecture armhf
     $SUDO apt-get update -qq

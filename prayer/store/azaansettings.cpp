@@ -123,6 +123,18 @@ QString AzaanSettings::getAsrMethod() const { return read("HGM_HSA_ASR_METHOD", 
 QString AzaanSettings::getHighLatitudeRule() const { return read("HGM_HSA_HIGH_LATITUDE", "0"); }
 QString AzaanSettings::getHijriAdjust() const { return read("HGM_HSA_HIJRI_ADJUST", "0"); }
 QString AzaanSettings::getHijriCalendar() const { return read("HGM_HSA_HIJRI_CALENDAR", "0"); }
+QString AzaanSettings::getImsakMinutes() const { return read("HGM_HSA_IMSAK", "10"); }
+QString AzaanSettings::getJumuahTime() const { return read("HGM_HSA_JUMUAH", ""); }
+
+int AzaanSettings::clockMinutes(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).size() != 2)
+        return -1;
+    const int hour = boundedNumber(parts.at(0), 0, 23, -1);
+    const int minute = boundedNumber(parts.at(1), 0, 59, -1);
+    return hour < 0 || minute < 0 ? -1 : hour * 60 + minute;
+}
 
 QString AzaanSettings::getAdjustment(int time) const
 {

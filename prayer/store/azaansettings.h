@@ -37,6 +37,10 @@ public:
     QString getAdjustment(int time) const;
     QString getHijriAdjust() const;
     QString getHijriCalendar() const;
+    // Imsak's minutes before Fajr in Ramadan (a missing key: 10), and the mosque's own time of
+    // Jumu'ah as "HH:MM" (a missing or empty key: Dhuhr's time).
+    QString getImsakMinutes() const;
+    QString getJumuahTime() const;
     // The prayer alert rings only while the view, its prayer times and the alert are all on.
     bool alertOn() const;
 
@@ -56,6 +60,8 @@ public:
     bool setAdjustment(int time, const QString &value);
     bool setHijriAdjust(const QString &value);
     bool setHijriCalendar(const QString &value);
+    bool setImsakMinutes(const QString &value);
+    bool setJumuahTime(const QString &value);
 
     // What the prayer times are computed from, read with one opening of the file.
     struct PrayerChoices
@@ -69,6 +75,9 @@ public:
         QString hijriCalendar;
     };
     PrayerChoices prayerChoices() const;
+
+    // A stored Jumu'ah time as minutes from midnight; -1 for none or a damaged text.
+    static int clockMinutes(const QString &text);
 
     // A stored text read strictly as a whole number within [low, high]; anything else
     // (text, a number out of range) gives the fallback. The file is never rewritten for it.

@@ -27,6 +27,8 @@ const char description[] =
         "  prayertimes --hijri 2024-03-11\n"
         "  prayertimes --events 2024-01-01 --count 7\n"
         "  prayertimes --qibla --city London\n"
+        "  prayertimes --city Mecca --month 2024-03 --extra\n"
+        "  prayertimes --city Mecca --month 2024-03 --format ics > prayers.ics\n"
         "  prayertimes --lat 51.30N --lon 000.07W --offset 3600 --method moonsighting --asr hanafi\n"
         "  prayertimes --adjust dhuhr=2,maghrib=3      (the stored city and choices of the phone)\n"
         "  printf '24.28N\\t054.22E\\t14400\\t1\\t1710144000\\n' | prayertimes --batch\n\n"
@@ -181,11 +183,27 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
     const QCommandLineOption countOption(QStringLiteral("count"), QStringLiteral("Number of events (default 7)."),
                                          QStringLiteral("n"), QStringLiteral("7"));
     const QCommandLineOption batchOption(QStringLiteral("batch"), QStringLiteral("Read cases from stdin."));
+    const QCommandLineOption monthOption(QStringLiteral("month"), QStringLiteral("Every day of a month, YYYY-MM."),
+                                         QStringLiteral("month"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+            QStringLiteral("Times as text (the default), csv, json or ics (an iCalendar file: one event a prayer, "
+                           "at the city's zone)."),
+            QStringLiteral("format"));
+    const QCommandLineOption extraOption(QStringLiteral("extra"),
+            QStringLiteral("Also the middle of the night and the start of its last third (Maghrib to the next Fajr), "
+                           "Imsak and Iftar in Ramadan, Jumu'ah on Fridays."));
+    const QCommandLineOption imsakOption(QStringLiteral("imsak"),
+            QStringLiteral("Imsak's minutes before Fajr, 0 to 60 (default: the stored one, or 10)."),
+            QStringLiteral("minutes"));
+    const QCommandLineOption jumuahOption(QStringLiteral("jumuah"),
+            QStringLiteral("The mosque's time of Jumu'ah, HH:MM (default: the stored one, or Dhuhr)."),
+            QStringLiteral("time"));
     const QCommandLineOption qiblaOption(QStringLiteral("qibla"),
             QStringLiteral("Print the direction of the Kaaba (degrees from true north) and the distance to it."));
     parser.addOptions({ cityOption, latOption, lonOption, offsetOption, methodOption, asrOption, highLatitudeOption,
                         adjustOption, hijriAdjustOption, hijriCalendarOption, dateOption, fromOption, toOption,
-                        hijriOption, eventsOption, countOption, batchOption, qiblaOption });
+                        hijriOption, eventsOption, countOption, batchOption, qiblaOption, monthOption, formatOption,
+                        extraOption, imsakOption, jumuahOption });
     parser.addPositionalArgument(QStringLiteral("date"), QStringLiteral("Day, as --date."), QStringLiteral("[date]"));
 
     const auto error = [&problem](const QString &message) {
@@ -246,6 +264,34 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
             return error(QStringLiteral("bad --count \"%1\" (1 to 10000)").arg(parser.value(countOption)));
         options.mode = ToolMode::Events;
         return OptionsResult::Run;
+    }
+
+    if (parser.isSet(monthOption)) {
+        if (!dateText.isEmpty() || parser.isSet(fromOption) || parser.isSet(toOption))
+            return error(QStringLiteral("give either --month or a date or --from/--to"));
+        const QDate first = QDate::fromString(parser.value(monthOption) + QStringLiteral("-01"), Qt::ISODate);
+        if (!first.isValid() || parser.value(monthOption).size() != 7)
+            return error(QStringLiteral("bad --month \"%1\" (use YYYY-MM)").arg(parser.value(monthOption)));
+        options.first = first;
+        options.last = first.addMonths(1).addDays(-1);
+    }
+    if (parser.isSet(formatOption)) {
+        const int format = pickName(parser.value(formatOption), { "text", "csv", "json", "ics" });
+        if (format < 0)
+            return error(QStringLiteral("unknown --format \"%1\" (text, csv, json or ics)").arg(parser.value(formatOption)));
+        options.format = ToolFormat(format);
+    }
+    options.extra = parser.isSet(extraOption);
+    if (parser.isSet(imsakOption)) {
+        if (!boundedInt(parser.value(imsakOption), 0, 60, options.imsakMinutes))
+            return error(QStringLiteral("bad --imsak \"%1\" (0 to 60 minutes)").arg(parser.value(imsakOption)));
+        options.imsakGiven = true;
+    }
+    if (parser.isSet(jumuahOption)) {
+        options.jumuahMinutes = AzaanSettings::clockMinutes(parser.value(jumuahOption));
+        if (options.jumuahMinutes < 0)
+            return error(QStringLiteral("bad --jumuah \"%1\" (HH:MM)").arg(parser.value(jumuahOption)));
+        options.jumuahGiven = true;
     }
 
     if (parser.isSet(fromOption) || parser.isSet(toOption)) {

@@ -9,6 +9,7 @@
 
 enum class ToolMode { Times, Batch, Hijri, Events, Qibla };
 enum class OptionsResult { Run, Help, Error };
+enum class ToolFormat { Text, Csv, Json, Ics };
 
 struct ToolOptions
 {
@@ -36,6 +37,14 @@ struct ToolOptions
     QString latitudeText;
     QString longitudeText;
     double offset = 0;
+
+    ToolFormat format = ToolFormat::Text;
+    // The night's times, Imsak and Iftar in Ramadan, Jumu'ah on Fridays.
+    bool extra = false;
+    int imsakMinutes = 10;
+    bool imsakGiven = false;
+    int jumuahMinutes = -1;
+    bool jumuahGiven = false;
 };
 
 // A city's or a position's location, and for a city its time zone (the offset changes with

@@ -23,6 +23,8 @@ private slots:
     void cityTakesTheStoredChoices();
     void qibla_data();
     void qibla();
+    void extra_data();
+    void extra();
 
 private:
     struct Result
@@ -156,6 +158,16 @@ void tst_PrayerTimes::badInput_data()
     QTest::newRow("unknown option") << QStringList{ "--frobnicate" } << QByteArray() << 1 << "" << "frobnicate";
     QTest::newRow("bad date") << QStringList{ "--hijri", "2024-02-30" } << QByteArray() << 1 << "" << "bad date";
     QTest::newRow("unknown city") << QStringList{ "--city", "Atlantis" } << QByteArray() << 1 << "" << "unknown city";
+    QTest::newRow("bad month") << QStringList{ "--city", "Mecca", "--month", "2024-13" } << QByteArray() << 1 << ""
+                               << "bad --month";
+    QTest::newRow("month and a date") << QStringList{ "--city", "Mecca", "--month", "2024-03", "2024-03-01" }
+                                      << QByteArray() << 1 << "" << "either --month";
+    QTest::newRow("unknown format") << QStringList{ "--city", "Mecca", "--format", "xml" } << QByteArray() << 1 << ""
+                                    << "unknown --format";
+    QTest::newRow("bad imsak") << QStringList{ "--city", "Mecca", "--extra", "--imsak", "90" } << QByteArray() << 1
+                               << "" << "bad --imsak";
+    QTest::newRow("bad jumuah") << QStringList{ "--city", "Mecca", "--extra", "--jumuah", "25:00" } << QByteArray()
+                                << 1 << "" << "bad --jumuah";
     QTest::newRow("latitude out of range") << QStringList{ "--lat", "91.00N", "--lon", "000.00E", "--offset", "0" }
                                            << QByteArray() << 1 << "" << "bad latitude";
     QTest::newRow("empty city") << QStringList{ "--city", "" } << QByteArray() << 1 << "" << "empty --city";
@@ -271,6 +283,34 @@ void tst_PrayerTimes::qibla()
         QCOMPARE(result.out.split(QLatin1Char('\n')).value(1), line);
     else
         QVERIFY2(result.err.contains(QLatin1String("pole")), qPrintable(result.err));
+}
+
+void tst_PrayerTimes::extra_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("expected");
+    // Midnight, last third, Imsak, Iftar, Jumu'ah.
+    // London's night of 30 March 2024 runs from 18:31 GMT to 04:39 BST (03:39 GMT): 548 minutes,
+    // its middle at 23:05 GMT, its last third from 00:36 GMT, before the clocks go forward.
+    QTest::newRow("night across the switch") << QStringList { "--city", "London", "--date", "2024-03-30" }
+                                             << "23:05 00:36 03:32 18:31 -";
+    QTest::newRow("the day after it") << QStringList { "--city", "London", "--date", "2024-03-31" }
+                                      << "00:04 01:35 04:29 19:33 -";
+    QTest::newRow("a Friday in Ramadan, the mosque's own times")
+            << QStringList { "--city", "Mecca", "--date", "2024-03-15", "--imsak", "20", "--jumuah", "13:15" }
+            << "23:52 01:40 04:56 18:30 13:15";
+    QTest::newRow("a Friday before Ramadan") << QStringList { "--city", "Mecca", "--date", "2024-03-08" }
+                                             << "23:54 01:43 - - 12:31";
+}
+
+void tst_PrayerTimes::extra()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, expected);
+    const Result result = run(arguments << QStringLiteral("--extra"));
+    QCOMPARE(result.exitCode, 0);
+    const QStringList fields = result.out.split(QLatin1Char('\n')).value(2).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QCOMPARE(fields.mid(8).join(QLatin1Char(' ')), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_PrayerTimes)
