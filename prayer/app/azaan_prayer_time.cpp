@@ -5,6 +5,7 @@
 
 #include <azaansettings.h>
 #include <islamiccalendar.h>
+#include <prayerextras.h>
 #include <prayerlocation.h>
 #include <prayermethod.h>
 #include <prayertimecalculator.h>
@@ -19,6 +20,11 @@
 #include <zscrollpanel.h>
 #include <zsoftkey.h>
 #include <zsystemclock.h>
+
+#include "monthscreen.h"
+#include "qiblascreen.h"
+
+#include <zsingleselectdlg.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -51,6 +57,33 @@ QString rowTitle(PrayerTime time)
     }
 }
 
+QString extraTitle(int row)
+{
+    switch (row) {
+    case Azaan_Prayer_Time::NightMiddleRow:
+        return SCREEN_TEXT("TXT_RID_LIST_NIGHT_MIDDLE", "Middle of the night");
+    case Azaan_Prayer_Time::LastThirdRow:
+        return SCREEN_TEXT("TXT_RID_LIST_LAST_THIRD", "Last third of the night");
+    case Azaan_Prayer_Time::ImsakRow:
+        return SCREEN_TEXT("TXT_RID_LIST_IMSAK", "Imsak");
+    default:
+        return SCREEN_TEXT("TXT_RID_LIST_IFTAR", "Iftar");
+    }
+}
+
+// An instant as the city's clock reads it, in the user's format.
+QString clockAt(const PrayerDay &day, const QTimeZone &zone, const std::optional<qint64> &instant)
+{
+    if (!instant)
+        return QString::fromLatin1(noTime);
+    const QDateTime utc = QDateTime::fromSecsSinceEpoch(*instant, Qt::UTC);
+    const QTime time = (zone.isValid() ? utc.toTimeZone(zone) : utc.toOffsetFromUtc(int(day.zoneOffsetSeconds))).time();
+    HourMinute clock;
+    clock.hour = time.hour();
+    clock.minute = time.minute();
+    return PrayerDay::userClockText(clock);
+}
+
 QString methodText(const QString &stored)
 {
     // The calculator's own reading of the stored number, and the method's own name.
@@ -77,7 +110,12 @@ Azaan_Prayer_Time::Azaan_Prayer_Time(QWidget *parent, const char *name)
         m_rows[time]->setEnabled(time != Sunrise);
         m_frame.addItem(m_rows[time]);
     }
+    for (int row = 0; row < ExtraRowCount; ++row) {
+        m_extraRows[row] = new PrayerRowItem(m_frame.detailView());
+        m_frame.addItem(m_extraRows[row]);
+    }
     m_frame.finish(RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+    installSoftKeys();
 
     m_minuteTimer.setObjectName(QStringLiteral("minuteTimer"));
     m_minuteTimer.setSingleShot(true);
@@ -170,12 +208,42 @@ void Azaan_Prayer_Time::slotRefresh()
         }
     }
 
+    // The night's parts, and Imsak, Iftar and Jumu'ah by the Hijri month and the weekday.
+    IslamicCalendar calendar;
+    applyStoredHijriCalendar(calendar);
+    const bool ramadan = calendar.hijriDateOf(today).month == 9;
+    const PrayerDay tomorrowDay = m_day.locationKnown
+            ? PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1))
+            : PrayerDay();
+    const PrayerExtras extras = m_day.locationKnown
+            ? PrayerExtras::of(m_day, tomorrowDay, ramadan,
+                               AzaanSettings::boundedNumber(settings->getImsakMinutes(), 0, 60,
+                                                            PrayerExtras::defaultImsakMinutes),
+                               AzaanSettings::clockMinutes(settings->getJumuahTime()))
+            : PrayerExtras();
+    const QTimeZone zone = calculator.location().zone;
+    const std::optional<qint64> extraTimes[ExtraRowCount] = { extras.nightMiddle, extras.lastThird, extras.imsak,
+                                                               extras.iftar };
+    for (int index = 0; index < ExtraRowCount; ++index) {
+        PrayerRowItem *row = m_extraRows[index];
+        row->setTitle(extraTitle(index));
+        row->clearTextRows();
+        row->appendTextRow(clockAt(m_day, zone, extraTimes[index]));
+        row->setVisible(m_day.locationKnown && (ramadan || (index != ImsakRow && index != IftarRow)));
+    }
+
     for (int time = 0; time < PrayerTimeCount; ++time) {
         const std::optional<HourMinute> &clock = time == Fajr && tomorrowFajr ? tomorrowFajr : m_day.times[time];
         PrayerRowItem *row = m_rows[time];
-        row->setTitle(rowTitle(PrayerTime(time)));
+        row->setTitle(time == Dhuhr && extras.friday ? SCREEN_TEXT("TXT_RID_LIST_A_JUMUAH", "Jumu'ah")
+                                                     : rowTitle(PrayerTime(time)));
         row->clearTextRows();
-        row->appendTextRow(timeText(clock.has_value(), clock ? clock->hour : 0, clock ? clock->minute : 0));
+        // The mosque's own time of Jumu'ah where it differs from Dhuhr's.
+        if (time == Dhuhr && extras.friday && extras.jumuah && m_day.has(Dhuhr)
+            && *extras.jumuah != m_day.instantOf(Dhuhr))
+            row->appendTextRow(clockAt(m_day, zone, extras.jumuah));
+        else
+            row->appendTextRow(timeText(clock.has_value(), clock ? clock->hour : 0, clock ? clock->minute : 0));
         row->setHighlighted(time == next);
         if (time == next)
             row->appendTextRow(timeLeftText(minutesLeft));
@@ -243,6 +311,19 @@ void Azaan_Prayer_Time::changeEvent(QEvent *event)
 void Azaan_Prayer_Time::slotBack()
 {
     QCoreApplication::quit();
+}
+
+void Azaan_Prayer_Time::slotMenu()
+{
+    ZSingleSelectDlg menu(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"), QString(), this, "prayerMenu",
+                          QStringLiteral("%M"));
+    menu.addItemsList({ QiblaScreen::title(), MonthScreen::title() });
+    if (!menu.exec())
+        return;
+    if (menu.getCheckedItemIndex() == 0)
+        QiblaScreen::open(this);
+    else if (menu.getCheckedItemIndex() == 1)
+        MonthScreen::open(this);
 }
 
 PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
@@ -374,12 +455,19 @@ PrayerAlert *Azaan_Prayer_Time::alert() const
     return m_alert;
 }
 
-void Azaan_Prayer_Time::slotAlertClosed()
+void Azaan_Prayer_Time::installSoftKeys()
 {
     auto *softKey = new ZSoftKey("CST_2A", this);
+    softKey->setText(ZSoftKey::Left, RES_TEXT("TXT_RID_SOFTKEY_MENU", "Menu"));
+    softKey->setClickedSlot(ZSoftKey::Left, this, SLOT(slotMenu()));
     softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
     softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
     setSoftKey(softKey);
+}
+
+void Azaan_Prayer_Time::slotAlertClosed()
+{
+    installSoftKeys();
     if (m_alert)
         m_alert->deleteLater();
 }

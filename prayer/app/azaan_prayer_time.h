@@ -46,8 +46,14 @@ public:
     // The row of the next prayer in the list (0 Fajr, 1 Sunrise, 2 Dhuhr, ... 5 Ishaa).
     int highlightedRow() const;
 
+    // The rows below the prayers: the night's middle and last third, Imsak and Iftar (shown in
+    // Ramadan only).
+    enum ExtraRow { NightMiddleRow, LastThirdRow, ImsakRow, IftarRow, ExtraRowCount };
+
 public slots:
     void slotBack();
+    // The program's other screens: the Qibla and the month's timetable.
+    void slotMenu();
     void slotAlertClosed();
     // Everything again from the clock, the settings and the language.
     void slotRefresh();
@@ -60,6 +66,7 @@ private slots:
 
 private:
     void startMinuteTimer();
+    void installSoftKeys();
     // False when this alarm was shown already, by this or an earlier run; notes it otherwise.
     bool noteShown(const PrayerAlarm &alarm);
 
@@ -67,6 +74,7 @@ private:
     PrayerDay m_day;
     PrayerDayHeader *m_info = nullptr;
     PrayerRowItem *m_rows[PrayerTimeCount] = {};
+    PrayerRowItem *m_extraRows[ExtraRowCount] = {};
     QPointer<PrayerAlert> m_alert;
     QSet<QString> m_shownAlarms;
     QTimer m_minuteTimer;

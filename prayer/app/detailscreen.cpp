@@ -32,6 +32,11 @@ ZDetailItem *DetailScreen::addRow(const QString &title, const QString &text)
     return item;
 }
 
+void DetailScreen::addWidget(QWidget *widget)
+{
+    m_layout->addWidget(widget);
+}
+
 void DetailScreen::addItem(ZDetailItem *item)
 {
     m_detailView->addItem(item);

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QVBoxLayout;
+class QWidget;
 class ZDetailItem;
 class ZDetailView;
 class ZKbMainWidget;
@@ -17,6 +18,8 @@ public:
     // Everything up to the rows; add them with addRow, then call finish.
     void begin(ZKbMainWidget *screen, const QString &title);
     ZDetailItem *addRow(const QString &title, const QString &text);
+    // A widget of the caller's above the rows.
+    void addWidget(QWidget *widget);
     // A row of the caller's making (a subclass, say); the view takes it.
     void addItem(ZDetailItem *item);
     ZDetailView *detailView() const { return m_detailView; }

@@ -1,7 +1,10 @@
-// prayer_app: lists today's prayer times, or with the argument "event" the coming Islamic events;
+// prayer_app: lists today's prayer times, or with the argument "event" the coming Islamic events,
+// "qibla" the Qibla, "month" the month's timetable;
 // started for a prayer alarm it shows the alert over the prayer times.
 #include "azaan_islamic_events.h"
 #include "azaan_prayer_time.h"
+#include "monthscreen.h"
+#include "qiblascreen.h"
 #include "prayeralert.h"
 
 #include <azaansettings.h>
@@ -37,6 +40,10 @@ int main(int argc, char **argv)
     std::unique_ptr<ZKbMainWidget> screen;
     if (joined == QLatin1String("event"))
         screen = std::make_unique<Azaan_Islamic_Events>(nullptr, name.constData());
+    else if (joined == QLatin1String("qibla"))
+        screen = std::make_unique<QiblaScreen>(nullptr, name.constData());
+    else if (joined == QLatin1String("month"))
+        screen = std::make_unique<MonthScreen>(nullptr, name.constData());
     else
         screen = std::make_unique<Azaan_Prayer_Time>(nullptr, name.constData());
 
