@@ -229,7 +229,8 @@ void Azaan_Prayer_Time::slotRefresh()
         row->setTitle(extraTitle(index));
         row->clearTextRows();
         row->appendTextRow(clockAt(m_day, zone, extraTimes[index]));
-        row->setVisible(m_day.locationKnown && (ramadan || (index != ImsakRow && index != IftarRow)));
+        // A time the day does not have (a polar night) is left out rather than shown as none.
+        row->setVisible(extraTimes[index].has_value());
     }
 
     for (int time = 0; time < PrayerTimeCount; ++time) {

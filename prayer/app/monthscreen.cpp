@@ -221,6 +221,9 @@ MonthScreen::MonthScreen(QWidget *parent, const char *name)
     m_header = new MonthHeader(this);
     setContentHeader(m_header);
     ZScrollPanel *panel = getContentWidget(true);
+    // The screen takes the arrow keys for the months; the panel would scroll sideways with them.
+    panel->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
     auto *layout = new QVBoxLayout(panel->viewport());
     layout->setContentsMargins(0, 0, 0, 0);
     m_table = new MonthTable(panel->viewport());

@@ -4,7 +4,9 @@
 Prints "phonemocks: ADDRESS" with the bus address, then reads one command a line from stdin
 and answers "phonemocks: ok" or "phonemocks: error TEXT" (other lines on stdout are not its own). Values are Python expressions over the dbus module (dbus.Double(5.0), ...).
 
-  start SERVICE | stop SERVICE       upower, ofono, modemmanager (no modem), networkmanager, timedated
+  start SERVICE | stop SERVICE       upower, ofono, modemmanager (no modem), networkmanager, timedated,
+                                      sensors (iio-sensor-proxy with a compass heading north),
+                                      sensors-nocompass (one without a compass)
   silent SERVICE                      the service's name on the bus, answering none of its calls
   set SERVICE PATH INTERFACE NAME VALUE      Properties.Set (emits PropertiesChanged)
   modem INTERFACE NAME VALUE          SetProperty on oFono's modem (emits PropertyChanged)
@@ -36,9 +38,12 @@ TEMPLATES = {
                      'org.freedesktop.ModemManager1'),
     'networkmanager': ('networkmanager', 'org.freedesktop.NetworkManager'),
     'timedated': ('timedated', 'org.freedesktop.timedate1'),
+    'sensors': ('iio-sensors-proxy', 'net.hadess.SensorProxy'),
+    'sensors-nocompass': ('iio-sensors-proxy', 'net.hadess.SensorProxy'),
 }
 PARAMETERS = {
     'timedated': {'Timezone': 'Asia/Dubai'},
+    'sensors': {'has_compass': True, 'compass_heading': 0.0},
 }
 MODEM = '/ril_0'
 MM = '/org/freedesktop/ModemManager1'

@@ -7,6 +7,7 @@
 #include <testdevice.h>
 #include <worldclock_service.h>
 #include <zapplication.h>
+#include <zdialogscript.h>
 #include <zheadless.h>
 #include <zresource.h>
 #include <qcopchannel.h>
@@ -64,10 +65,15 @@ private slots:
     void followsTheDay();
     void back_data();
     void back();
+    void nightAndRamadan_data();
+    void nightAndRamadan();
+    void monthAtAGlance_data();
+    void monthAtAGlance();
 
 private:
     void setSettings(const QString &city, const QString &timeFormat);
-    Run runProgram(const QStringList &arguments);
+    // settleMs: how long the program runs before its screenshot (keys typed need their time).
+    Run runProgram(const QStringList &arguments, int settleMs = 20);
 
     std::unique_ptr<TestDevice> m_device;
     QTemporaryDir m_out;
@@ -96,14 +102,14 @@ void tst_PrayerApp::setSettings(const QString &city, const QString &timeFormat)
     QVERIFY(formats.commit());
 }
 
-Run tst_PrayerApp::runProgram(const QStringList &arguments)
+Run tst_PrayerApp::runProgram(const QStringList &arguments, int settleMs)
 {
     static int runs = 0;
     const QString prefix = m_out.filePath(QStringLiteral("run%1").arg(++runs));
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VYN_HEADLESS_OUTPUT"), prefix);
-    environment.insert(QStringLiteral("VYN_HEADLESS_DELAY"), QStringLiteral("20"));
+    environment.insert(QStringLiteral("VYN_HEADLESS_DELAY"), QString::number(settleMs));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -143,16 +149,26 @@ void tst_PrayerApp::screenChoice()
     QCOMPARE(run.shotSize.width(), 320);
     QVERIFY(run.dump.size() >= 2);
     QCOMPARE(run.dump.first(), calendar ? QStringLiteral("Islamic Calendar") : QStringLiteral("Prayer Times"));
-    QCOMPARE(run.dump.last(), QStringLiteral("[] ... [Back]"));
-    // A row about today, then the list.
+    QCOMPARE(run.dump.last(), calendar ? QStringLiteral("[] ... [Back]") : QStringLiteral("[Menu] ... [Back]"));
+    // A row about today, then the list: the prayers and the night's times (Imsak and Iftar
+    // only in Ramadan).
     const int rows = int(run.dump.size()) - 3;
-    QCOMPARE(rows, calendar ? 7 : 6);
+    if (calendar)
+        QCOMPARE(rows, 7);
+    else
+        QVERIFY(rows == 8 || rows == 10);
     QStringList names;
     for (int i = 2; i < 2 + rows; ++i)
         names << run.dump.at(i).section(QLatin1Char('\t'), 0, 0);
-    if (!calendar)
-        QCOMPARE(names, QStringList({ QStringLiteral("Fajr"), QStringLiteral("Sunrise"), QStringLiteral("Dhuhr"),
-                                      QStringLiteral("Asr"), QStringLiteral("Maghrib"), QStringLiteral("Ishaa") }));
+    if (!calendar) {
+        // Friday's Dhuhr is Jumu'ah.
+        QVERIFY(names.at(2) == QLatin1String("Dhuhr") || names.at(2) == QLatin1String("Jumu'ah"));
+        names[2] = QStringLiteral("Dhuhr");
+        QCOMPARE(names.mid(0, 8),
+                 QStringList({ QStringLiteral("Fajr"), QStringLiteral("Sunrise"), QStringLiteral("Dhuhr"),
+                               QStringLiteral("Asr"), QStringLiteral("Maghrib"), QStringLiteral("Ishaa"),
+                               QStringLiteral("Middle of the night"), QStringLiteral("Last third of the night") }));
+    }
 }
 
 void tst_PrayerApp::calendarRows_data()
@@ -653,11 +669,18 @@ void tst_PrayerApp::back()
     app->setMainWidget(screen.get());
     screen->show();
 
-    // The left key has no action: F1 leaves the screen open and the loop ends only later,
-    // with its own result; "Back" ends it with the quit result.
+    // The calendar's left key has no action, the prayer times' opens their menu (cancelled
+    // here): F1 leaves the screen open and the loop ends only later, with its own result;
+    // "Back" ends it with the quit result.
+    ZDialogScript::start();
     QTimer::singleShot(0, this, [&] { QTest::keyClick(screen.get(), Qt::Key_F1); });
     QTimer::singleShot(10, this, [] { QCoreApplication::exit(7); });
     QCOMPARE(app->exec(), 7);
+    const QList<ZDialogScript::Shown> menus = ZDialogScript::shown();
+    ZDialogScript::stop();
+    QCOMPARE(menus.size(), calendar ? 0 : 1);
+    if (!calendar)
+        QCOMPARE(menus.at(0).items, QStringList({ QStringLiteral("Qibla"), QStringLiteral("Month") }));
 
     QTimer::singleShot(0, this, [&] {
         if (tap)
@@ -672,6 +695,100 @@ void tst_PrayerApp::back()
     guard.start(5000);
     QCOMPARE(app->exec(), 0);
     app->setMainWidget(nullptr);
+}
+
+void tst_PrayerApp::nightAndRamadan_data()
+{
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<QString>("imsak");
+    QTest::addColumn<QString>("jumuah");
+    QTest::addColumn<QStringList>("rows");
+    // Mecca, method 1: a Friday in Ramadan 1445, a Friday before it, a Thursday in it; the phone
+    // at 10:00 in Dubai, 09:00 in Mecca.
+    QTest::newRow("Friday in Ramadan")
+            << "2024-03-15T10:00:00" << QString() << QString()
+            << QStringList { "Jumu'ah\t12:30\tin 3 h 30 min", "Middle of the night\t23:52",
+                             "Last third of the night\t01:40", "Imsak\t05:06", "Iftar\t18:30" };
+    QTest::newRow("the mosque's own times")
+            << "2024-03-15T10:00:00" << "20" << "13:15"
+            << QStringList { "Jumu'ah\t13:15\tin 3 h 30 min", "Middle of the night\t23:52",
+                             "Last third of the night\t01:40", "Imsak\t04:56", "Iftar\t18:30" };
+    QTest::newRow("Friday before Ramadan") << "2024-03-08T10:00:00" << QString() << QString()
+                                           << QStringList { "Jumu'ah\t12:31\tin 3 h 31 min",
+                                                            "Middle of the night\t23:54",
+                                                            "Last third of the night\t01:43" };
+    QTest::newRow("Thursday in Ramadan")
+            << "2024-03-14T10:00:00" << QString() << QString()
+            << QStringList { "Dhuhr\t12:30\tin 3 h 30 min", "Middle of the night\t23:53",
+                             "Last third of the night\t01:40", "Imsak\t05:06", "Iftar\t18:30" };
+}
+
+void tst_PrayerApp::nightAndRamadan()
+{
+    QFETCH(QString, clock);
+    QFETCH(QString, imsak);
+    QFETCH(QString, jumuah);
+    QFETCH(QStringList, rows);
+    setSettings(QStringLiteral("Mecca"), QStringLiteral("24"));
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_IMSAK"), imsak);
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_JUMUAH"), jumuah);
+    QVERIFY(azaan.commit());
+    QVERIFY(ZSystemClock::writeDeviceClock(clock));
+    const Run run = runProgram({});
+    QCOMPARE(run.exitCode, 0);
+    // From the noon prayer on, without the soft keys.
+    QStringList shown;
+    for (int line = 4; line < 6; ++line)
+        shown << run.dump.value(line);
+    for (int line = 8; line < run.dump.size() - 1; ++line)
+        shown << run.dump.value(line);
+    QStringList expected = rows;
+    expected.insert(1, run.dump.value(5));
+    QCOMPARE(shown, expected);
+}
+
+void tst_PrayerApp::monthAtAGlance_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("hijri");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("this month") << QString() << "< March 2024 >" << "Sha'ban – Ramadan 1445" << 31
+                                << "> 15 Fri 5 05:16 12:30 15:54 18:30 19:40";
+    QTest::newRow("the next") << "Right" << "< April 2024 >" << "Ramadan – Shawwal 1445" << 30 << QString();
+    QTest::newRow("back across the year") << "Left Left Left" << "< December 2023 >"
+                                          << "Jumada I – Jumada II 1445" << 31 << QString();
+}
+
+void tst_PrayerApp::monthAtAGlance()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, month);
+    QFETCH(QString, hijri);
+    QFETCH(int, days);
+    QFETCH(QString, marked);
+    setSettings(QStringLiteral("Mecca"), QStringLiteral("24"));
+    QVERIFY(ZSystemClock::writeDeviceClock(QStringLiteral("2024-03-15T10:00:00")));
+    qputenv("VYN_KEYS", keys.toUtf8());
+    const Run run = runProgram({ QStringLiteral("month") }, keys.isEmpty() ? 20 : 1500);
+    qunsetenv("VYN_KEYS");
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.dump.value(1), month);
+    QCOMPARE(run.dump.value(2), hijri);
+    QCOMPARE(run.dump.value(3), QStringLiteral("Day AH Fajr Dhuhr Asr Maghrib Ishaa"));
+    const QStringList lines = run.dump.mid(4, days);
+    QCOMPARE(lines.size(), days);
+    QStringList today;
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("> ")))
+            today << line;
+        // Every day has its five times.
+        QCOMPARE(line.count(QLatin1Char(':')), 5);
+    }
+    QCOMPARE(today, marked.isEmpty() ? QStringList() : QStringList { marked });
+    QVERIFY2(lines.last().contains(QStringLiteral("%1 ").arg(days)), qPrintable(lines.last()));
 }
 
 int main(int argc, char **argv)
