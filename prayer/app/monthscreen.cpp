@@ -43,8 +43,9 @@ QFont tableFont(const QFont &base, bool bold)
 QList<int> columnEdges(int width)
 {
     const int prayers = 5;
-    const int dayWidth = qMax(44, width * 16 / 100);
-    const int hijriWidth = qMax(22, width * 8 / 100);
+    // Room for a long weekday name (Arabic's "الأربعاء"); the times need about 40 pixels each.
+    const int dayWidth = qMax(44, width * 26 / 100);
+    const int hijriWidth = qMax(20, width * 6 / 100);
     const int prayerWidth = (width - 6 - dayWidth - hijriWidth) / prayers;
     QList<int> edges { 4, 4 + dayWidth };
     for (int i = 0; i <= prayers; ++i)
@@ -120,11 +121,15 @@ protected:
                 painter.fillRect(QRect(0, top, width(), rowHeight), palette().color(QPalette::Highlight));
             else if (i % 2 == 1)
                 painter.fillRect(QRect(0, top, width(), rowHeight), palette().color(QPalette::AlternateBase));
-            painter.setFont(tableFont(font(), line.today));
+            // Today stands out by its band: bold times would not fit their columns.
+            painter.setFont(tableFont(font(), false));
             painter.setPen(line.today ? palette().color(QPalette::HighlightedText) : ink);
             for (int column = 0; column < 7; ++column) {
                 const Qt::Alignment align = column == 0 ? Qt::AlignLeading : Qt::AlignHCenter;
-                painter.drawText(cell(this, column, top, rowHeight), int(align | Qt::AlignVCenter), line.texts[column]);
+                const QRect rect = cell(this, column, top, rowHeight);
+                // A long weekday name (Arabic's) is shortened rather than cut mid-glyph.
+                painter.drawText(rect, int(align | Qt::AlignVCenter),
+                                 painter.fontMetrics().elidedText(line.texts[column], Qt::ElideRight, rect.width() - 2));
             }
         }
     }
@@ -175,14 +180,14 @@ protected:
         painter.setFont(tableFont(font(), false));
         painter.drawText(QRect(0, rowHeight + 2, width(), rowHeight), Qt::AlignCenter, m_hijri);
         QFont labels = tableFont(font(), false);
-        labels.setPixelSize(11);
+        labels.setPixelSize(10);
         painter.setFont(labels);
         for (int column = 0; column < 7 && column < m_columns.size(); ++column) {
             const Qt::Alignment align = column == 0 ? Qt::AlignLeading : Qt::AlignHCenter;
             const QRect rect = cell(this, column, 2 * rowHeight + 2, rowHeight);
             // A long name is shortened rather than cut mid-glyph.
             painter.drawText(rect, int(align | Qt::AlignVCenter),
-                             painter.fontMetrics().elidedText(m_columns.at(column), Qt::ElideRight, rect.width() - 2));
+                             painter.fontMetrics().elidedText(m_columns.at(column), Qt::ElideRight, rect.width()));
         }
         painter.drawLine(0, height() - 1, width(), height() - 1);
     }

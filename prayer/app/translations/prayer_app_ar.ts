@@ -79,6 +79,30 @@
         <source>TXT_RID_CHOOSE_A_CITY</source>
         <translation>اختر مدينة من إعدادات الشاشة الرئيسية، الشاشة الرئيسية المخصصة، المدينة.</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_NIGHT_MIDDLE</source>
+        <translation>منتصف الليل</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_LAST_THIRD</source>
+        <translation>الثلث الأخير من الليل</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_IMSAK</source>
+        <translation>الإمساك</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_IFTAR</source>
+        <translation>الإفطار</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_JUMUAH</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_MENU</source>
+        <translation>القائمة</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>
@@ -136,6 +160,84 @@
     <message>
         <source>TXT_RID_HEADER_PRAYER_TIMES</source>
         <translation>مواقيت الصلاة</translation>
+    </message>
+</context>
+<context>
+    <name>QiblaScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_QIBLA</source>
+        <translation>القبلة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_NORTH</source>
+        <translation>ش</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_EAST</source>
+        <translation>ق</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_SOUTH</source>
+        <translation>ج</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_WEST</source>
+        <translation>غ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_NO_CITY</source>
+        <translation>لم يُعثر على المدينة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_DISTANCE_TITLE</source>
+        <translation>المسافة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_DISTANCE</source>
+        <translation>%1 كم إلى الكعبة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_BEARING</source>
+        <translation>%1° من الشمال الحقيقي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_COMPASS</source>
+        <translation>البوصلة تدور مع الهاتف</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_NO_COMPASS</source>
+        <translation>لا توجد بوصلة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_FACE_ARROW</source>
+        <translation>اتجه حيث يشير السهم</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_TURN</source>
+        <translation>أدر الهاتف إلى %1° من الشمال</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_EVERY_DIRECTION</source>
+        <translation>كل الاتجاهات</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_POLE</source>
+        <translation>لا اتجاه من الشمال عند القطب</translation>
+    </message>
+</context>
+<context>
+    <name>MonthScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_MONTH</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_COLUMN_DAY</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>TXT_RID_COLUMN_HIJRI</source>
+        <translation>هـ</translation>
     </message>
 </context>
 </TS>

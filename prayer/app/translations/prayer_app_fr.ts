@@ -79,6 +79,30 @@
         <source>TXT_RID_CHOOSE_A_CITY</source>
         <translation>Choisissez une ville dans Réglages de l'écran d'accueil, Écran d'accueil personnalisé, Ville.</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_NIGHT_MIDDLE</source>
+        <translation>Milieu de la nuit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_LAST_THIRD</source>
+        <translation>Dernier tiers de la nuit</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_IMSAK</source>
+        <translation>Imsak</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_IFTAR</source>
+        <translation>Iftar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_JUMUAH</source>
+        <translation>Joumou'a</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_MENU</source>
+        <translation>Menu</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>
@@ -136,6 +160,84 @@
     <message>
         <source>TXT_RID_HEADER_PRAYER_TIMES</source>
         <translation>Horaires des prières</translation>
+    </message>
+</context>
+<context>
+    <name>QiblaScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_QIBLA</source>
+        <translation>Qibla</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_NORTH</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_EAST</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_SOUTH</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>TXT_RID_POINT_WEST</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_NO_CITY</source>
+        <translation>Ville introuvable</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_DISTANCE_TITLE</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_DISTANCE</source>
+        <translation>%1 km jusqu’à la Kaaba</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_BEARING</source>
+        <translation>%1° depuis le nord géographique</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_COMPASS</source>
+        <translation>La rose tourne avec le téléphone</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_NO_COMPASS</source>
+        <translation>Pas de boussole</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_FACE_ARROW</source>
+        <translation>Tournez-vous vers la flèche</translation>
+    </message>
+    <message>
+        <source>FMT_RID_QIBLA_TURN</source>
+        <translation>Orientez le téléphone à %1° du nord</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_EVERY_DIRECTION</source>
+        <translation>Toutes les directions</translation>
+    </message>
+    <message>
+        <source>TXT_RID_QIBLA_POLE</source>
+        <translation>Aucune direction depuis le nord au pôle</translation>
+    </message>
+</context>
+<context>
+    <name>MonthScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_MONTH</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>TXT_RID_COLUMN_DAY</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>TXT_RID_COLUMN_HIJRI</source>
+        <translation>H</translation>
     </message>
 </context>
 </TS>
