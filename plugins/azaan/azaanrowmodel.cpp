@@ -1,5 +1,6 @@
 #include "azaanrowmodel.h"
 
+#include <prayerextras.h>
 #include <util_datetime.h>
 #include <zresource.h>
 
@@ -70,7 +71,7 @@ QString AzaanRowModel::prayerTimeText(const HourMinute &time)
     return QLatin1Char(' ') + PrayerDay::userClockText(time);
 }
 
-QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes)
+QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes, const QStringList &iqamah)
 {
     const int current = timeline.current(nowMinutes);
     const int next = timeline.next(nowMinutes);
@@ -82,6 +83,13 @@ QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes
     if (next >= 0) {
         const PrayerTimeline::Entry &entry = timeline.entries().at(next);
         text += prayerName(entry.prayer) + prayerTimeText(entry.clock);
+        if (const std::optional<int> after = PrayerExtras::iqamahMinutesAfter(entry.clock, iqamah.value(entry.prayer))) {
+            const QTime at = QTime(entry.clock.hour, entry.clock.minute).addSecs(*after * 60);
+            HourMinute clock;
+            clock.hour = at.hour();
+            clock.minute = at.minute();
+            text += QStringLiteral(" · ") + AZAAN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(clock));
+        }
     }
     if (text.isEmpty())
         text = AZAAN_TEXT("TXT_RID_LIST_A_PRAYER_TIME_NOT_FOUND", "Prayer time not found");

@@ -47,7 +47,8 @@ public:
     int dayNext() const { return m_dayNext; }
 
     // Current and next prayer at a minute of today; "Prayer time not found" when neither.
-    static QString prayerText(const PrayerTimeline &timeline, int nowMinutes);
+    // iqamah: the stored congregation times of the five prayers, shown for the next one.
+    static QString prayerText(const PrayerTimeline &timeline, int nowMinutes, const QStringList &iqamah = {});
     // The row for a stored city the phone does not know.
     static QString unknownCityText();
     static QString messageText(int unread);

@@ -436,8 +436,12 @@ void HSPluginAzaan::updatePrayerRow()
     else
         AzaanAlertAlarm::withdraw();
     // A city the phone does not know: say where one is chosen rather than only that nothing is found.
-    setRowText(AzaanRowModel::PrayerRow, today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now))
-                                                             : AzaanRowModel::unknownCityText());
+    QStringList iqamah;
+    for (int prayer = 0; prayer < 5; ++prayer)
+        iqamah << settings->getIqamah(prayer);
+    setRowText(AzaanRowModel::PrayerRow,
+               today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now), iqamah)
+                                   : AzaanRowModel::unknownCityText());
     model.setDay(timeline, timeline.minutesAt(now));
     updateDayDump();
 }

@@ -31,6 +31,9 @@
 #include <QScrollBar>
 #include <QTime>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const char noTime[] = "--:--";
@@ -245,6 +248,17 @@ void Azaan_Prayer_Time::slotRefresh()
             row->appendTextRow(clockAt(m_day, zone, extras.jumuah));
         else
             row->appendTextRow(timeText(clock.has_value(), clock ? clock->hour : 0, clock ? clock->minute : 0));
+        // The congregation's time at the mosque, after the call.
+        const int prayer = int(std::find(std::begin(fivePrayers), std::end(fivePrayers), PrayerTime(time)) - std::begin(fivePrayers));
+        if (clock && prayer < 5) {
+            if (const std::optional<int> after = PrayerExtras::iqamahMinutesAfter(*clock, settings->getIqamah(prayer))) {
+                const QTime at = QTime(clock->hour, clock->minute).addSecs(*after * 60);
+                HourMinute iqamah;
+                iqamah.hour = at.hour();
+                iqamah.minute = at.minute();
+                row->appendTextRow(SCREEN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(iqamah)));
+            }
+        }
         row->setHighlighted(time == next);
         if (time == next)
             row->appendTextRow(timeLeftText(minutesLeft));

@@ -1,5 +1,31 @@
 #include "prayerextras.h"
 
+std::optional<int> PrayerExtras::iqamahMinutesAfter(const HourMinute &prayerClock, const QString &stored)
+{
+    const QString text = stored.trimmed();
+    bool ok = false;
+    if (text.contains(QLatin1Char(':'))) {
+        const QStringList parts = text.split(QLatin1Char(':'));
+        if (parts.size() != 2 || parts.at(1).size() != 2)
+            return std::nullopt;
+        const int hour = parts.at(0).toInt(&ok);
+        if (!ok || hour < 0 || hour > 23)
+            return std::nullopt;
+        const int minute = parts.at(1).toInt(&ok);
+        if (!ok || minute < 0 || minute > 59)
+            return std::nullopt;
+        const int after = hour * 60 + minute - (prayerClock.hour * 60 + prayerClock.minute);
+        // A time of the mosque's before the call belongs to another season's timetable.
+        if (after < 0 || after > largestIqamahMinutes)
+            return std::nullopt;
+        return after;
+    }
+    const int minutes = text.toInt(&ok, 10);
+    if (!ok || minutes <= 0 || minutes > largestIqamahMinutes)
+        return std::nullopt;
+    return minutes;
+}
+
 PrayerExtras PrayerExtras::of(const PrayerDay &today, const PrayerDay &tomorrow, bool ramadan, int imsakMinutes,
                               int jumuahMinutes)
 {

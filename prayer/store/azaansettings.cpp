@@ -126,6 +126,13 @@ QString AzaanSettings::getHijriCalendar() const { return read("HGM_HSA_HIJRI_CAL
 QString AzaanSettings::getImsakMinutes() const { return read("HGM_HSA_IMSAK", "10"); }
 QString AzaanSettings::getJumuahTime() const { return read("HGM_HSA_JUMUAH", ""); }
 
+QString AzaanSettings::getIqamah(int prayer) const
+{
+    if (prayer < 0 || prayer >= 5)
+        return QString();
+    return read(AzaanSettingsKeys::iqamah[prayer], "");
+}
+
 int AzaanSettings::clockMinutes(const QString &text)
 {
     const QStringList parts = text.trimmed().split(QLatin1Char(':'));

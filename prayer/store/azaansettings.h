@@ -41,6 +41,9 @@ public:
     // Jumu'ah as "HH:MM" (a missing or empty key: Dhuhr's time).
     QString getImsakMinutes() const;
     QString getJumuahTime() const;
+    // The congregation's time of a prayer (0 Fajr to 4 Ishaa): "" none, minutes after the call
+    // ("15"), or the mosque's clock time ("12:45").
+    QString getIqamah(int prayer) const;
     // The prayer alert rings only while the view, its prayer times and the alert are all on.
     bool alertOn() const;
 
@@ -62,6 +65,7 @@ public:
     bool setHijriCalendar(const QString &value);
     bool setImsakMinutes(const QString &value);
     bool setJumuahTime(const QString &value);
+    bool setIqamah(int prayer, const QString &value);
 
     // What the prayer times are computed from, read with one opening of the file.
     struct PrayerChoices

@@ -44,6 +44,13 @@ bool AzaanSettings::setHijriCalendar(const QString &value) { return write("HGM_H
 bool AzaanSettings::setImsakMinutes(const QString &value) { return write("HGM_HSA_IMSAK", value, true); }
 bool AzaanSettings::setJumuahTime(const QString &value) { return write("HGM_HSA_JUMUAH", value, true); }
 
+bool AzaanSettings::setIqamah(int prayer, const QString &value)
+{
+    if (prayer < 0 || prayer >= 5)
+        return false;
+    return write(AzaanSettingsKeys::iqamah[prayer], value, true);
+}
+
 bool AzaanSettings::setAdjustment(int time, const QString &value)
 {
     if (time < 0 || time >= 6)

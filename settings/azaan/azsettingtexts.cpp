@@ -34,6 +34,10 @@ const Row rows[RowCount] = {
     { CalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_CALENDAR"), "Calendar", &AzaanSettings::getCalendar, &AzaanSettings::setCalendar },
     { EventCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_ISLAMIC_CALENDAR"), "Islamic Calendar", &AzaanSettings::getEvent, &AzaanSettings::setEvent },
     { MediaCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_SETTING_A_MEDIA_FINDER"), "Media Finder", &AzaanSettings::getMedia, &AzaanSettings::setMedia },
+    // The mosque's own times, after the rows that were there first.
+    { ImsakCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_IMSAK"), "Imsak", &AzaanSettings::getImsakMinutes, &AzaanSettings::setImsakMinutes },
+    { JumuahCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_JUMUAH"), "Jumu'ah", &AzaanSettings::getJumuahTime, &AzaanSettings::setJumuahTime },
+    { IqamahCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_IQAMAH"), "Iqamah", nullptr, nullptr },
 };
 const char *const methodIds[15] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_WORLD_LEAGUE"),
@@ -79,6 +83,10 @@ const Row rows[RowCount] = {
     { CalendarCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_CALENDAR"), "Calendar", &AzaanSettings::getCalendar, &AzaanSettings::setCalendar },
     { EventCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ISLAMIC_CALENDAR"), "Islamic Calendar", &AzaanSettings::getEvent, &AzaanSettings::setEvent },
     { MediaCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MEDIA_FINDER"), "Media Finder", &AzaanSettings::getMedia, &AzaanSettings::setMedia },
+    // The mosque's own times, after the rows that were there first.
+    { ImsakCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_IMSAK"), "Imsak", &AzaanSettings::getImsakMinutes, &AzaanSettings::setImsakMinutes },
+    { JumuahCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_JUMUAH"), "Jumu'ah", &AzaanSettings::getJumuahTime, &AzaanSettings::setJumuahTime },
+    { IqamahCode, QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_IQAMAH"), "Iqamah", nullptr, nullptr },
 };
 const char *const methodIds[15] = {
     QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_MUSLIM_WORLD_LEAGUE"),
@@ -150,6 +158,10 @@ const char noneId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_NONE");
 const char adjustTitleId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_HEADER_ADJUST_TIMES");
 const char setByMethodId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SET_BY_METHOD");
 const char ummAlQuraRangeId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_UMM_AL_QURA_RANGE");
+const char imsakId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_MINUTES_BEFORE_FAJR");
+const char atFajrId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_AT_FAJR");
+const char atDhuhrId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_AT_DHUHR");
+const char afterCallId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_MINUTES_AFTER_CALL");
 
 // In the display language's digits, like every other number on the screens.
 QString signedNumber(int number)
@@ -295,6 +307,95 @@ QString adjustScreenTitle()
     return ZResource::text(context, adjustTitleId, "Adjust Times");
 }
 
+const QList<int> &imsakMinutes()
+{
+    static const QList<int> minutes { 0, 5, 10, 15, 20, 30 };
+    return minutes;
+}
+
+const QStringList &imsakNames()
+{
+    static Translated names;
+    return names.get([] {
+        QStringList texts;
+        for (const int minutes : imsakMinutes()) {
+            texts << (minutes == 0 ? ZResource::text(context, atFajrId, "At Fajr")
+                                   : UTIL_DateTime::localeDigits(
+                                             ZResource::text(context, imsakId, "%1 min before Fajr").arg(minutes)));
+        }
+        return texts;
+    });
+}
+
+const QStringList &jumuahTimes()
+{
+    static const QStringList times = [] {
+        QStringList list { QString() };
+        for (int minutes = 12 * 60; minutes <= 14 * 60 + 30; minutes += 15)
+            list << QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        return list;
+    }();
+    return times;
+}
+
+const QStringList &jumuahNames()
+{
+    static Translated names;
+    return names.get([] {
+        QStringList texts { ZResource::text(context, atDhuhrId, "At Dhuhr") };
+        for (int i = 1; i < jumuahTimes().size(); ++i)
+            texts << UTIL_DateTime::localeDigits(jumuahTimes().at(i));
+        return texts;
+    });
+}
+
+const QList<int> &iqamahMinutes()
+{
+    static const QList<int> minutes { 0, 5, 10, 15, 20, 25, 30, 45, 60 };
+    return minutes;
+}
+
+const QStringList &iqamahNames()
+{
+    static Translated names;
+    return names.get([] {
+        QStringList texts;
+        for (const int minutes : iqamahMinutes())
+            texts << iqamahText(minutes == 0 ? QString() : QString::number(minutes));
+        return texts;
+    });
+}
+
+QString iqamahText(const QString &stored)
+{
+    const QString text = stored.trimmed();
+    // The mosque's clock time, as its timetable gives it.
+    if (text.contains(QLatin1Char(':')) && AzaanSettings::clockMinutes(text) >= 0)
+        return UTIL_DateTime::localeDigits(text);
+    const int minutes = AzaanSettings::boundedNumber(text, 1, 180, 0);
+    if (minutes == 0)
+        return offText();
+    return UTIL_DateTime::localeDigits(ZResource::text(context, afterCallId, "+%1 min").arg(minutes));
+}
+
+QStringList prayerNames()
+{
+    const QStringList &times = timeNames();
+    return { times.at(0), times.at(2), times.at(3), times.at(4), times.at(5) };
+}
+
+QString iqamahSummary(const AzaanSettings &settings)
+{
+    QStringList set;
+    const QStringList names = prayerNames();
+    for (int prayer = 0; prayer < 5; ++prayer) {
+        const QString text = iqamahText(settings.getIqamah(prayer));
+        if (text != offText())
+            set << names.at(prayer) + QLatin1Char(' ') + text;
+    }
+    return set.isEmpty() ? offText() : set.join(QLatin1String(", "));
+}
+
 int choiceIndex(int code, const QString &stored)
 {
     switch (code) {
@@ -306,6 +407,18 @@ int choiceIndex(int code, const QString &stored)
         return AzaanSettings::boundedNumber(stored, 0, 1, 0);
     case HijriAdjustCode:
         return AzaanSettings::boundedNumber(stored, -2, 2, 0) + 2;
+    case ImsakCode: {
+        // A stored number of minutes not among the choices shows as the nearest below it.
+        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, 10);
+        int index = 0;
+        for (int i = 0; i < imsakMinutes().size(); ++i) {
+            if (imsakMinutes().at(i) <= minutes)
+                index = i;
+        }
+        return index;
+    }
+    case JumuahCode:
+        return qMax(0, int(jumuahTimes().indexOf(stored.trimmed())));
     default:
         return 0;
     }
@@ -369,6 +482,18 @@ QString valueText(int code, const QString &stored)
         return hijriAdjustNames().at(choiceIndex(code, stored));
     case AdjustCode:
         return adjustmentsText(*AzaanSettings::instance());
+    case ImsakCode: {
+        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, 10);
+        return minutes == 0 ? ZResource::text(context, atFajrId, "At Fajr")
+                            : UTIL_DateTime::localeDigits(ZResource::text(context, imsakId, "%1 min before Fajr").arg(minutes));
+    }
+    case JumuahCode: {
+        // The mosque's own time, also one the list does not offer.
+        const int minutes = AzaanSettings::clockMinutes(stored);
+        return minutes < 0 ? ZResource::text(context, atDhuhrId, "At Dhuhr") : UTIL_DateTime::localeDigits(stored.trimmed());
+    }
+    case IqamahCode:
+        return iqamahSummary(*AzaanSettings::instance());
     default:
         return isOn(stored) ? onText() : offText();
     }

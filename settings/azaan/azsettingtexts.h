@@ -1,6 +1,7 @@
 #ifndef AZSETTINGTEXTS_H
 #define AZSETTINGTEXTS_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ enum RowCode {
     AdjustCode = 26,
     HijriAdjustCode = 27,
     HijriCalendarCode = 28,
+    ImsakCode = 29,
+    JumuahCode = 30,
+    IqamahCode = 31,
 };
 
 struct Row
@@ -39,7 +43,7 @@ struct Row
     bool (AzaanSettings::*write)(const QString &);
 };
 
-constexpr int RowCount = 15;
+constexpr int RowCount = 18;
 // In screen order.
 const Row &row(int position);
 const Row *rowForCode(int code);
@@ -63,6 +67,22 @@ QString minutesText(int minutes);
 // The adjustments row's value: "None", or the times that move ("Dhuhr +2 min").
 QString adjustmentsText(const AzaanSettings &settings);
 QString adjustScreenTitle();
+
+// Imsak's minutes before Fajr in Ramadan, in the order of imsakNames.
+const QList<int> &imsakMinutes();
+const QStringList &imsakNames();
+// Jumu'ah's choices: at Dhuhr, then the mosque's clock times (jumuahTimes, "HH:MM"; "" for Dhuhr).
+const QStringList &jumuahTimes();
+const QStringList &jumuahNames();
+// The congregation's minutes after the call, 0 for none, in the order of iqamahNames.
+const QList<int> &iqamahMinutes();
+const QStringList &iqamahNames();
+// A prayer's stored congregation time as a row shows it: "Off", "+15 min" or "12:45".
+QString iqamahText(const QString &stored);
+// The Iqamah row's value: "Off", or the prayers that have one ("Dhuhr +15 min").
+QString iqamahSummary(const AzaanSettings &settings);
+// Fajr, Dhuhr, Asr, Maghrib and Ishaa.
+QStringList prayerNames();
 
 // The entry a stored value stands for, as the readers of the file apply it: any text but "0"
 // is on; a method outside 1 to 15 is the first (Muslim World League); an alert other than "0"

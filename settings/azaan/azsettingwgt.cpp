@@ -1,6 +1,7 @@
 #include "azsettingwgt.h"
 #include "az_timezone.h"
 #include "azadjusttimeswgt.h"
+#include "aziqamahwgt.h"
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
@@ -179,6 +180,9 @@ void AZSettingWgt::updateItemStates()
         case AdjustCode:
         case HijriAdjustCode:
         case HijriCalendarCode:
+        case ImsakCode:
+        case JumuahCode:
+        case IqamahCode:
             item->setEnabled(prayer);
             break;
         default:
@@ -258,10 +262,15 @@ void AZSettingWgt::quadStyleShortcutPicker(ZSettingItem *item, int code)
     case HighLatitudeCode:
     case HijriAdjustCode:
     case HijriCalendarCode:
+    case ImsakCode:
+    case JumuahCode:
         chooseListed(item, code);
         break;
     case AdjustCode:
         chooseAdjustments(item);
+        break;
+    case IqamahCode:
+        chooseIqamah(item);
         break;
     default:
         chooseOnOff(item, code);
@@ -325,6 +334,8 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
     const QStringList &choices = code == AsrCode ? asrNames()
             : code == HighLatitudeCode          ? highLatitudeNames()
             : code == HijriCalendarCode         ? hijriCalendarNames()
+            : code == ImsakCode                 ? imsakNames()
+            : code == JumuahCode                ? jumuahNames()
                                                 : hijriAdjustNames();
     const int checked = choiceIndex(code, (settings->*entry->read)());
     ZSingleSelectDlg dialog(item->label(), QString(), this);
@@ -335,10 +346,21 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
     const int chosen = dialog.getCheckedItemIndex();
     if (chosen < 0 || chosen >= choices.size() || chosen == checked)
         return;
-    // The Hijri correction's list runs from -2 days.
-    const int stored = code == HijriAdjustCode ? chosen - 2 : chosen;
-    if ((settings->*entry->write)(QString::number(stored)))
-        item->setSubItem(0, 1, valueText(code, QString::number(stored)));
+    // The Hijri correction's list runs from -2 days; Imsak's and Jumu'ah's hold their values.
+    const QString stored = code == HijriAdjustCode ? QString::number(chosen - 2)
+            : code == ImsakCode                    ? QString::number(imsakMinutes().at(chosen))
+            : code == JumuahCode                   ? jumuahTimes().at(chosen)
+                                                   : QString::number(chosen);
+    if ((settings->*entry->write)(stored))
+        item->setSubItem(0, 1, valueText(code, stored));
+}
+
+void AZSettingWgt::chooseIqamah(ZSettingItem *item)
+{
+    auto screen = std::make_unique<AZIqamahWgt>(nullptr);
+    screen->exec();
+    item->setSubItem(0, 1, iqamahSummary(*AzaanSettings::instance()));
+    restoreTitle();
 }
 
 void AZSettingWgt::chooseAdjustments(ZSettingItem *item)

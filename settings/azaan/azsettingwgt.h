@@ -54,6 +54,7 @@ private:
     // A row of the choices after the alert sound: one list, its index stored.
     void chooseListed(ZSettingItem *item, int code);
     void chooseAdjustments(ZSettingItem *item);
+    void chooseIqamah(ZSettingItem *item);
     void chooseCity(ZSettingItem *item);
     void chooseAlertSound(ZSettingItem *item);
     void readStates();

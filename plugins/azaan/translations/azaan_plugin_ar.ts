@@ -51,5 +51,9 @@
         <source>TXT_RID_IDLE_AZAAN_NAME</source>
         <translation>الأذان</translation>
     </message>
+    <message>
+        <source>FMT_RID_IQAMAH</source>
+        <translation>الإقامة %1</translation>
+    </message>
 </context>
 </TS>

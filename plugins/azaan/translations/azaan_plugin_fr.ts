@@ -51,5 +51,9 @@
         <source>TXT_RID_IDLE_AZAAN_NAME</source>
         <translation>Adhan</translation>
     </message>
+    <message>
+        <source>FMT_RID_IQAMAH</source>
+        <translation>Iqama %1</translation>
+    </message>
 </context>
 </TS>

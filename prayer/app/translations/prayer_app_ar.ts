@@ -103,6 +103,10 @@
         <source>TXT_RID_SOFTKEY_MENU</source>
         <translation>القائمة</translation>
     </message>
+    <message>
+        <source>FMT_RID_IQAMAH</source>
+        <translation>الإقامة %1</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>

@@ -323,6 +323,34 @@
         <source>TXT_RID_HEADER_ADJUST_TIMES</source>
         <translation>تعديل الأوقات</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_IMSAK</source>
+        <translation>الإمساك</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_JUMUAH</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_IQAMAH</source>
+        <translation>الإقامة</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_MINUTES_BEFORE_FAJR</source>
+        <translation>قبل الفجر بـ %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_AT_FAJR</source>
+        <translation>عند الفجر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_AT_DHUHR</source>
+        <translation>عند الظهر</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_MINUTES_AFTER_CALL</source>
+        <translation>+%1 دقيقة</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

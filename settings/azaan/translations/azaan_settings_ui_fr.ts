@@ -323,6 +323,34 @@
         <source>TXT_RID_HEADER_ADJUST_TIMES</source>
         <translation>Ajuster les heures</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_IMSAK</source>
+        <translation>Imsak</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_JUMUAH</source>
+        <translation>Joumou'a</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_IQAMAH</source>
+        <translation>Iqama</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_MINUTES_BEFORE_FAJR</source>
+        <translation>%1 min avant le Fajr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_AT_FAJR</source>
+        <translation>Au Fajr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_AT_DHUHR</source>
+        <translation>Au Dohr</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_MINUTES_AFTER_CALL</source>
+        <translation>+%1 min</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

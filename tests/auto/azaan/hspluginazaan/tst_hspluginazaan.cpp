@@ -139,6 +139,7 @@ private slots:
     void daylightSavingDays();
     void cityInAnotherZone();
     void storedChoicesReachTheRow();
+    void iqamahOfTheNextPrayer();
     void dueAlertSurvivesAStart();
     void tallScreenListsTheDay();
 
@@ -1123,6 +1124,35 @@ void tst_HSPluginAzaan::tallScreenListsTheDay()
     storeRows(QStringLiteral("01000"));
     QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
     QCOMPARE(ScreenDump::childTexts(container(), QStringLiteral("azaanDay")).value(0), QString());
+}
+
+void tst_HSPluginAzaan::iqamahOfTheNextPrayer()
+{
+    // The mosque's congregation time beside the next prayer, minutes after the call or its own
+    // clock time; one before the call is another season's and is left out.
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 1, 15), QTime(13, 0)));
+    storeSilently("HGM_HSA_IQAMAH_ASR", QStringLiteral("15"));
+    QVERIFY(startPlugin());
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    HourMinute asr;
+    QVERIFY(calculator.getAsr(asr));
+    const QTime call(asr.hour, asr.minute);
+    const QString row = rowText(container(), 0);
+    QVERIFY2(row.endsWith(QStringLiteral("Asr %1 · Iqamah %2")
+                                  .arg(call.toString(QStringLiteral("HH:mm")),
+                                       call.addSecs(15 * 60).toString(QStringLiteral("HH:mm")))),
+             qPrintable(row));
+
+    storeSilently("HGM_HSA_IQAMAH_ASR", call.addSecs(20 * 60).toString(QStringLiteral("HH:mm")));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral(" · Iqamah ") + call.addSecs(20 * 60).toString(QStringLiteral("HH:mm"))),
+             qPrintable(rowText(container(), 0)));
+
+    storeSilently("HGM_HSA_IQAMAH_ASR", call.addSecs(-10 * 60).toString(QStringLiteral("HH:mm")));
+    QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
+    QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral("Asr ") + call.toString(QStringLiteral("HH:mm"))),
+             qPrintable(rowText(container(), 0)));
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)

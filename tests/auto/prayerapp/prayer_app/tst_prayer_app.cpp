@@ -69,6 +69,7 @@ private slots:
     void nightAndRamadan();
     void monthAtAGlance_data();
     void monthAtAGlance();
+    void iqamahBesideThePrayers();
 
 private:
     void setSettings(const QString &city, const QString &timeFormat);
@@ -789,6 +790,25 @@ void tst_PrayerApp::monthAtAGlance()
     }
     QCOMPARE(today, marked.isEmpty() ? QStringList() : QStringList { marked });
     QVERIFY2(lines.last().contains(QStringLiteral("%1 ").arg(days)), qPrintable(lines.last()));
+}
+
+void tst_PrayerApp::iqamahBesideThePrayers()
+{
+    // Minutes after the call, the mosque's clock time, one before the call (another season's)
+    // and one too far after it: only the first two are shown.
+    setSettings(QStringLiteral("Mecca"), QStringLiteral("24"));
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_IQAMAH_FAJR"), QStringLiteral("05:40"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_IQAMAH_DHUHR"), QStringLiteral("15"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_IQAMAH_ASR"), QStringLiteral("14:00"));
+    azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_IQAMAH_MAGHRIB"), QStringLiteral("200"));
+    QVERIFY(azaan.commit());
+    QVERIFY(ZSystemClock::writeDeviceClock(QStringLiteral("2024-03-14T10:00:00")));
+    const Run run = runProgram({});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.dump.mid(2, 6), QStringList({ "Fajr\t05:16\tIqamah 05:40", "Sunrise\t06:30",
+                                               "Dhuhr\t12:30\tIqamah 12:45\tin 3 h 30 min", "Asr\t15:54",
+                                               "Maghrib\t18:30", "Ishaa\t19:40" }));
 }
 
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 #include <az_timezone.h>
 #include <azaansettings.h>
 #include <azadjusttimeswgt.h>
+#include <aziqamahwgt.h>
 #include <azsettingwgt.h>
 #include <qcopchannel.h>
 #include <util_uilocker.h>
@@ -29,11 +30,12 @@ namespace {
 const QStringList keys { "HGM_HSA", "HGM_HSA_PRAYER", "HGM_HSA_MSG", "HGM_HSA_CALENDER", "HGM_HSA_EVENT",
                          "HGM_HSA_MEDIA", "HGM_HSA_PRAYER_METHOD", "HGM_HSA_ALERT", "HGM_HSA_ALERT_PATH",
                          "HGM_HSA_CITY", "HGM_HSA_ASR_METHOD", "HGM_HSA_HIGH_LATITUDE", "HGM_HSA_HIJRI_ADJUST",
-                         "HGM_HSA_HIJRI_CALENDAR", "HGM_HSA_ADJUST_DHUHR" };
+                         "HGM_HSA_HIJRI_CALENDAR", "HGM_HSA_ADJUST_DHUHR", "HGM_HSA_IMSAK", "HGM_HSA_JUMUAH",
+                         "HGM_HSA_IQAMAH_FAJR", "HGM_HSA_IQAMAH_DHUHR", "HGM_HSA_IQAMAH_ASR" };
 
 // Row positions on the screen.
 enum { Custom, Prayer, Method, City, Alert, Sound, Asr, HighLatitude, Adjust, HijriAdjust, HijriCalendar, Message,
-       Calendar, Event, Media };
+       Calendar, Event, Media, Imsak, Jumuah, Iqamah };
 
 QByteArray settingsFile(const Values &values)
 {
@@ -111,6 +113,7 @@ private slots:
     void screenAnswersKeysAfterAChooser();
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
+    void iqamahScreen();
     void adjustmentChooserKeys_data();
     void adjustmentChooserKeys();
     void cityInDisplayLanguage();
@@ -153,8 +156,9 @@ void tst_AZSettingWgt::shownValues_data()
     QTest::newRow("new file") << Values()
                               << QStringList { "Off", "Off", "Muslim World League", "Abu Dhabi", "Off",
                                                "ui_countdown_sound_10.wav", "Standard", "Middle of the night", "None",
-                                               "0 days", "Tabular", "Off", "Off", "Off", "Off" }
-                              << "100000000000000";
+                                               "0 days", "Tabular", "Off", "Off", "Off", "Off",
+                                               "10 min before Fajr", "At Dhuhr", "Off" }
+                              << "100000000000000000";
     Values set = allOn();
     set["HGM_HSA_PRAYER_METHOD"] = "5";
     set["HGM_HSA_ALERT"] = "3";
@@ -165,18 +169,23 @@ void tst_AZSettingWgt::shownValues_data()
     set["HGM_HSA_ADJUST_DHUHR"] = "2";
     set["HGM_HSA_HIJRI_ADJUST"] = "-1";
     set["HGM_HSA_HIJRI_CALENDAR"] = "1";
+    set["HGM_HSA_IMSAK"] = "15";
+    set["HGM_HSA_JUMUAH"] = "13:15";
+    set["HGM_HSA_IQAMAH_FAJR"] = "05:40";
+    set["HGM_HSA_IQAMAH_DHUHR"] = "15";
+    const QStringList mosque { "15 min before Fajr", "13:15", "Fajr 05:40, Dhuhr +15 min" };
     QTest::newRow("all on") << set
                             << QStringList { "On", "On", "Umm Al Qurah", "Cairo", "At prayer time", "soft_bell.wav",
                                              "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day", "Umm al-Qura (official 1421-1450 AH)",
-                                             "On", "On", "On", "On" }
-                            << "111111111111111";
+                                             "On", "On", "On", "On" } + mosque
+                            << "111111111111111111";
     set["HGM_HSA_PRAYER"] = "0";
     set["HGM_HSA_MSG"] = "0";
     QTest::newRow("prayer off") << set
                                 << QStringList { "On", "Off", "Umm Al Qurah", "Cairo", "At prayer time",
                                                  "soft_bell.wav", "Hanafi", "Angle only", "Dhuhr +2 min", "-1 day",
-                                                 "Umm al-Qura (official 1421-1450 AH)", "Off", "On", "On", "On" }
-                                << "110000000001111";
+                                                 "Umm al-Qura (official 1421-1450 AH)", "Off", "On", "On", "On" } + mosque
+                                << "110000000001111000";
     // What the view and the calculator apply to values out of range.
     set = allOn();
     set["HGM_HSA_PRAYER_METHOD"] = "16";
@@ -188,19 +197,26 @@ void tst_AZSettingWgt::shownValues_data()
     set["HGM_HSA_ADJUST_DHUHR"] = "99";
     set["HGM_HSA_HIJRI_ADJUST"] = "3";
     set["HGM_HSA_HIJRI_CALENDAR"] = "-1";
+    set["HGM_HSA_IMSAK"] = "x";
+    set["HGM_HSA_JUMUAH"] = "25:00";
+    set["HGM_HSA_IQAMAH_DHUHR"] = "999";
     const QStringList defaults { "Standard", "Middle of the night", "None", "0 days", "Tabular" };
+    const QStringList mosqueDefaults { "10 min before Fajr", "At Dhuhr", "Off" };
     QTest::newRow("out of range") << set
                                   << QStringList { "On", "On", "Muslim World League", "Abu Dhabi", "At prayer time",
-                                                   "" } + defaults + QStringList { "On", "On", "On", "On" }
-                                  << "111111111111111";
+                                                   "" } + defaults + QStringList { "On", "On", "On", "On" } + mosqueDefaults
+                                  << "111111111111111111";
     set["HGM_HSA_PRAYER_METHOD"] = "";
     set["HGM_HSA_ALERT"] = "-1";
     set["HGM_HSA_ADJUST_DHUHR"] = "two";
+    set["HGM_HSA_IMSAK"] = "-1";
+    set["HGM_HSA_JUMUAH"] = "";
+    set["HGM_HSA_IQAMAH_DHUHR"] = "-5";
     QTest::newRow("empty and negative") << set
                                         << QStringList { "On", "On", "Muslim World League", "Abu Dhabi",
                                                          "At prayer time", "" } + defaults
-                                                   + QStringList { "On", "On", "On", "On" }
-                                        << "111111111111111";
+                                                   + QStringList { "On", "On", "On", "On" } + mosqueDefaults
+                                        << "111111111111111111";
 }
 
 void tst_AZSettingWgt::shownValues()
@@ -213,7 +229,7 @@ void tst_AZSettingWgt::shownValues()
     const QByteArray before = file();
     AZSettingWgt screen;
     ZListBox *list = screen.listBox();
-    QCOMPARE(list->count(), 15);
+    QCOMPARE(list->count(), 18);
     QStringList shown;
     QString states;
     for (int row = 0; row < list->count(); ++row) {
@@ -322,6 +338,16 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
     QTest::newRow("two days later stores 2") << int(HijriAdjust) << "-1" << 4 << "HGM_HSA_HIJRI_ADJUST=2" << days << 1;
     QTest::newRow("Umm al-Qura stores 1") << int(HijriCalendar) << "0" << 1 << "HGM_HSA_HIJRI_CALENDAR=1"
                                           << QStringList { "Tabular", "Umm al-Qura" } << 0;
+    const QStringList imsak { "At Fajr", "5 min before Fajr", "10 min before Fajr", "15 min before Fajr",
+                              "20 min before Fajr", "30 min before Fajr" };
+    QTest::newRow("Imsak 20 minutes before") << int(Imsak) << "10" << 4 << "HGM_HSA_IMSAK=20" << imsak << 2;
+    QTest::newRow("Imsak at Fajr") << int(Imsak) << "" << 0 << "HGM_HSA_IMSAK=0" << imsak << 2;
+    QStringList jumuah { "At Dhuhr" };
+    for (const char *time : { "12:00", "12:15", "12:30", "12:45", "13:00", "13:15", "13:30", "13:45", "14:00", "14:15",
+                              "14:30" })
+        jumuah << time;
+    QTest::newRow("the mosque's Jumu'ah") << int(Jumuah) << "" << 6 << "HGM_HSA_JUMUAH=13:15" << jumuah << 0;
+    QTest::newRow("Jumu'ah back at Dhuhr") << int(Jumuah) << "13:15" << 0 << "HGM_HSA_JUMUAH=" << jumuah << 6;
 }
 
 void tst_AZSettingWgt::choosersStoreOnlyAChange()
@@ -335,7 +361,8 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange()
     Values set = allOn();
     const QMap<int, int> keyOfRow { { Method, 6 }, { Alert, 7 }, { Asr, 10 }, { HighLatitude, 11 },
                                     { HijriAdjust, 12 }, { HijriCalendar, 13 } };
-    set[keys.value(keyOfRow.value(row, 2))] = storedValue;
+    const QMap<int, QString> namedKeys { { Imsak, "HGM_HSA_IMSAK" }, { Jumuah, "HGM_HSA_JUMUAH" } };
+    set[namedKeys.value(row, keys.value(keyOfRow.value(row, 2)))] = storedValue;
     store(set);
     const QByteArray before = file();
     AZSettingWgt screen;
@@ -387,7 +414,7 @@ void tst_AZSettingWgt::frameworkMessagesAndClosingRule()
     });
     screen->show();
     QVERIFY(!guard);
-    QCOMPARE(statesAfterPrayerOff, QStringLiteral("110000000001111"));
+    QCOMPARE(statesAfterPrayerOff, QStringLiteral("110000000001111000"));
     QCOMPARE(listener.take(2), QStringList({ "activePlugIn()\tAzaan", "deactivePlugIn()\tAzaan" }));
     // Leaving with nothing on switches the custom home screen off.
     QVERIFY(file().contains("HGM_HSA=0\n"));
@@ -554,6 +581,39 @@ void tst_AZSettingWgt::adjustTimesScreen()
     QVERIFY2(file().contains("HGM_HSA_ADJUST_DHUHR=2\n"), file().constData());
     QCOMPARE(value(screen.listBox(), Adjust), QStringLiteral("Dhuhr +2 min"));
     QTRY_COMPARE(changes.size(), 1);
+}
+
+void tst_AZSettingWgt::iqamahScreen()
+{
+    // The row opens a screen of the five prayers; each chooser offers none or minutes after the
+    // call and stores the choice at once; a clock time from the file shows as it is.
+    Values set = allOn();
+    set["HGM_HSA_IQAMAH_ASR"] = "16:00";
+    store(set);
+    AZSettingWgt screen;
+    QCOMPARE(value(screen.listBox(), Iqamah), QStringLiteral("Asr 16:00"));
+    bool visited = false;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *iqamah = qobject_cast<AZIqamahWgt *>(widget);
+            if (!iqamah || !iqamah->isInLoop())
+                continue;
+            visited = iqamah->listBox()->count() == 5 && iqamah->listBox()->item(2)->subItemText(0, 1) == "16:00";
+            ZDialogScript::accept(3);
+            iqamah->slotSelected(1);
+            const ZDialogScript::Shown chooser = ZDialogScript::shown().value(0);
+            visited = visited && chooser.title == QLatin1String("Dhuhr")
+                    && chooser.items == QStringList({ "Off", "+5 min", "+10 min", "+15 min", "+20 min", "+25 min",
+                                                      "+30 min", "+45 min", "+60 min" })
+                    && chooser.checked == 0;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(iqamah->listBox(), &escape);
+        }
+    });
+    screen.slotCommandDispatcher(Iqamah);
+    QVERIFY(visited);
+    QVERIFY2(file().contains("HGM_HSA_IQAMAH_DHUHR=15\n"), file().constData());
+    QCOMPARE(value(screen.listBox(), Iqamah), QStringLiteral("Dhuhr +15 min, Asr 16:00"));
 }
 
 void tst_AZSettingWgt::adjustmentChooserKeys_data()

@@ -134,10 +134,10 @@ void tst_SettingsContract::azaanBuilds_data()
     QTest::addColumn<QByteArray>("enabledAfterLeaving");
 
     QTest::newRow("azaan_settings") << "libazaan_settings.so" << "Custom Home Screen" << ""
-                                    << QStringList { "On", "Off" } << "100000000000000" << QByteArray("HGM_HSA=0");
+                                    << QStringList { "On", "Off" } << "100000000000000000" << QByteArray("HGM_HSA=0");
     QTest::newRow("azaan_plugin") << "libazaan_plugin.so" << "Custom Home Screen"
                                   << "/vynlocal/download/appwrite/homescreen/hs_clock_setting.png"
-                                  << QStringList { "Off", "On" } << "111111111111111" << QByteArray("HGM_HSA=1");
+                                  << QStringList { "Off", "On" } << "111111111111111111" << QByteArray("HGM_HSA=1");
 }
 
 void tst_SettingsContract::azaanBuilds()
@@ -162,7 +162,7 @@ void tst_SettingsContract::azaanBuilds()
     info->showSettingWidget(nullptr);
     QVERIFY(visit.found);
     QCOMPARE(visit.title, QStringLiteral("Custom Home Screen"));
-    QCOMPARE(visit.labels.size(), 15);
+    QCOMPARE(visit.labels.size(), 18);
     QCOMPARE(visit.enabled, enabledWhenOff);
     QCOMPARE(visit.onOffItems, onOffItems);
 
