@@ -36,7 +36,15 @@ int AzaanAlertAlarm::offsetMinutes(const QString &alert)
     }
 }
 
-void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert)
+AzaanAlertAlarm::Choices AzaanAlertAlarm::fivePrayers()
+{
+    Choices choices;
+    choices[1].on = false;
+    return choices;
+}
+
+void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert,
+                                 const Choices &choices, std::optional<qint64> sunrise)
 {
     if (alert == QLatin1String("0")) {
         withdraw();
@@ -45,23 +53,48 @@ void AzaanAlertAlarm::reschedule(const PrayerTimeline &timeline, qint64 nowSecon
     // An alert fallen due in the last minutes stays until the alarm daemon can no longer fire
     // it (it fires one up to ten minutes late, and one it fired only once): the phone off at
     // the prayer, or the home screen started before the daemon, must not lose it.
+    QList<AM_Alarm> kept;
     for (const AM_Alarm &registered : AM_AlarmServer::alarms()) {
         const qint64 due = registered.appId == appId() && registered.time.isValid()
                 ? registered.time.toSecsSinceEpoch() : -1;
         if (due >= 0 && due <= nowSecondsSinceEpoch && nowSecondsSinceEpoch - due <= AM_AlarmServer::lateLimitSeconds)
-            return;
+            kept << registered;
     }
     withdraw();
+    for (const AM_Alarm &alarm : std::as_const(kept))
+        AM_AlarmServer::addAlarm(alarm.appId, alarm.time, alarm.index, alarm.type, alarm.data, alarm.secondId);
+
+    // Every alert and reminder still to come of the day's times; the first is registered.
     const int offset = offsetMinutes(alert);
-    // Instants, not clock times: the city's clock and the phone's may differ.
-    const int index = timeline.firstAfter(timeline.secondsAt(nowSecondsSinceEpoch), offset);
-    if (index < 0)
+    std::optional<qint64> next;
+    int nextIndex = 0;
+    const auto consider = [&](qint64 instant, int index, const Choice &choice) {
+        if (!choice.on)
+            return;
+        const qint64 at = instant + qint64(offset) * 60;
+        if (at > nowSecondsSinceEpoch && (!next || at < *next)) {
+            next = at;
+            nextIndex = index;
+        }
+        if (choice.reminderMinutes > 0) {
+            const qint64 reminder = instant - qint64(choice.reminderMinutes) * 60;
+            if (reminder > nowSecondsSinceEpoch && (!next || reminder < *next)) {
+                next = reminder;
+                nextIndex = index + reminderIndex;
+            }
+        }
+    };
+    for (const PrayerTimeline::Entry &entry : timeline.entries()) {
+        if (entry.prayer >= 0 && entry.prayer < 5)
+            consider(timeline.instantOf(entry), entry.prayer, choices[size_t(::fivePrayers[entry.prayer])]);
+    }
+    if (sunrise)
+        consider(*sunrise, sunriseIndex, choices[size_t(Sunrise)]);
+    if (!next)
         return;
-    const PrayerTimeline::Entry &entry = timeline.entries().at(index);
-    const qint64 instant = timeline.instantOf(entry) + qint64(offset) * 60;
     // The alarm server keeps the phone's local time.
-    const QDateTime when = QDateTime::fromSecsSinceEpoch(instant).toLocalTime();
-    const int result = AM_AlarmServer::addAlarm(appId(), when, entry.prayer, alarmType, QByteArray(),
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(*next).toLocalTime();
+    const int result = AM_AlarmServer::addAlarm(appId(), when, nextIndex, alarmType, QByteArray(),
                                                 QUuid(QString::fromLatin1(alarmSecondId)));
     if (result != 0)
         qCWarning(zlog("qd_idle")) << "azaan: alert alarm not registered:" << result;

@@ -431,9 +431,17 @@ void HSPluginAzaan::updatePrayerRow()
 
     // Switched off, the view keeps ticking: the alert must not come back with the next tick.
     const AzaanSettings *settings = AzaanSettings::instance();
-    if (settings->alertOn())
-        AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert());
-    else
+    if (settings->alertOn()) {
+        AzaanAlertAlarm::Choices choices;
+        for (int time = 0; time < PrayerTimeCount; ++time) {
+            const AzaanSettings::TimeAlert alert = settings->timeAlert(time);
+            choices[size_t(time)].on = alert.kind != AzaanSettings::AlertOff;
+            choices[size_t(time)].reminderMinutes = alert.reminderMinutes;
+        }
+        const std::optional<qint64> sunrise = today.has(Sunrise) ? std::optional<qint64>(today.instantOf(Sunrise))
+                                                                  : std::nullopt;
+        AzaanAlertAlarm::reschedule(timeline, now, settings->getAlert(), choices, sunrise);
+    } else
         AzaanAlertAlarm::withdraw();
     // A city the phone does not know: say where one is chosen rather than only that nothing is found.
     QStringList iqamah;

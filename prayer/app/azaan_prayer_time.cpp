@@ -349,7 +349,8 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         notifyMissed(alarm);
         return nullptr;
     }
-    if (!alarm.isValid() || !settings->alertOn()) {
+    if (!alarm.isValid() || !settings->alertOn()
+        || settings->timeAlert(alarm.dayTime()).kind == AzaanSettings::AlertOff) {
         qCInfo(zlog("prayer_app")) << "prayer alert is off: no alert for prayer" << alarm.prayer;
         return nullptr;
     }
@@ -357,13 +358,29 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
         qCInfo(zlog("prayer_app")) << "prayer alert for prayer" << alarm.prayer << "shown already";
         return nullptr;
     }
-    // The prayer the alarm was set for: of the city's days around it, the one whose instant lies
+    const AlarmTime time = alarmTime(alarm);
+    const int minutesBefore = time.minutesBefore;
+    const QString clock = time.clock;
+    delete m_alert;
+    m_alert = new PrayerAlert(this, alarm.prayer, clock, minutesBefore);
+    connect(m_alert, &PrayerAlert::closed, this, &Azaan_Prayer_Time::slotAlertClosed);
+    // The city in the display language, as the screen shows it.
+    const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
+    // The time's own sound, else the "Alert Sound".
+    m_alert->start(settings->timeAlert(alarm.dayTime()).soundPath,
+                   worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
+    return m_alert;
+}
+
+Azaan_Prayer_Time::AlarmTime Azaan_Prayer_Time::alarmTime(const PrayerAlarm &alarm) const
+{
+    // The time the alarm was set for: of the city's days around it, the one whose instant lies
     // nearest the alarm (an Ishaa after midnight belongs to the evening before).
-    const PrayerTime which = fivePrayers[alarm.prayer];
+    const PrayerTime which = alarm.dayTime();
     const qint64 alarmAt = alarm.time.toSecsSinceEpoch();
     std::optional<HourMinute> time;
     qint64 bestDistance = 12 * 3600;
-    int minutesBefore = 0;
+    AlarmTime result;
     if (m_day.locationKnown) {
         PrayerTimeCalculator calculator;
         calculator.loadSettings();
@@ -378,34 +395,51 @@ PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)
                 time = day.times[which];
                 // Counted from the clock now: an alert that comes late says how long is left.
                 const qint64 nowMinute = ZSystemClock::currentSecsSinceEpoch() / 60;
-                minutesBefore = int(qBound(qint64(0), day.instantOf(which) / 60 - nowMinute, qint64(24 * 60)));
+                result.minutesBefore = int(qBound(qint64(0), day.instantOf(which) / 60 - nowMinute, qint64(24 * 60)));
             }
         }
     }
-    QString clock;
     if (time) {
-        clock = PrayerDay::userClockText(*time);
+        result.clock = PrayerDay::userClockText(*time);
     } else {
-        // No such prayer near the alarm (a city moved, a polar day): the alarm's own time.
+        // No such time near the alarm (a city moved, a polar day): the alarm's own time.
         const QTime at = alarm.time.toLocalTime().time();
         HourMinute atClock;
         atClock.hour = at.hour();
         atClock.minute = at.minute();
-        clock = PrayerDay::userClockText(atClock);
+        result.clock = PrayerDay::userClockText(atClock);
     }
-    delete m_alert;
-    m_alert = new PrayerAlert(this, alarm.prayer, clock, minutesBefore);
-    connect(m_alert, &PrayerAlert::closed, this, &Azaan_Prayer_Time::slotAlertClosed);
-    // The city in the display language, as the screen shows it.
+    return result;
+}
+
+bool Azaan_Prayer_Time::notifyOnly(const PrayerAlarm &alarm)
+{
+    // A reminder, or a time whose alert is a notification alone: no screen and no sound.
+    if (!alarm.isValid() || !AzaanSettings::instance()->alertOn()
+        || AzaanSettings::instance()->timeAlert(alarm.dayTime()).kind == AzaanSettings::AlertOff || !noteShown(alarm))
+        return false;
+    const AlarmTime time = alarmTime(alarm);
+    const QString name = rowTitle(alarm.dayTime());
+    const QString text = alarm.reminder && time.minutesBefore > 0
+            ? UTIL_DateTime::localeDigits(SCREEN_TEXT("FMT_RID_REMINDER", "%1 in %2 minutes").arg(name).arg(time.minutesBefore))
+            : name + QLatin1Char(' ') + time.clock;
+    const AzaanSettings *settings = AzaanSettings::instance();
     const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
-    m_alert->start(settings->getAlertPath(),
-                   worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
-    return m_alert;
+    ZNotification notification(text, worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity());
+    notification.setAppName(RES_TEXT("TXT_RID_HEADER_PRAYER_TIMES", "Prayer Times"));
+    notification.setIcon(QStringLiteral("alarm-symbolic"));
+    notification.setHint(QStringLiteral("category"), QStringLiteral("x-vyn.prayer-reminder"));
+    notification.setHint(QStringLiteral("suppress-sound"), true);
+    notification.setHint(QStringLiteral("urgency"), QVariant::fromValue(uchar(1)));
+    qCInfo(zlog("prayer_app")).noquote() << "prayer notice:" << text;
+    return notification.send() != 0;
 }
 
 bool Azaan_Prayer_Time::notifyMissed(const PrayerAlarm &alarm)
 {
-    if (!alarm.isValid() || !AzaanSettings::instance()->alertOn() || !m_day.locationKnown)
+    // Reminders and sunrise pass unnoticed once late: only a prayer's own alert is told of.
+    if (!alarm.isValid() || alarm.reminder || alarm.prayer > 4 || !AzaanSettings::instance()->alertOn()
+        || !m_day.locationKnown)
         return false;
     // The prayer the alarm was for, and whether it is still the current one.
     PrayerTimeCalculator calculator;

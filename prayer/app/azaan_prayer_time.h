@@ -42,6 +42,9 @@ public:
     // still the current one, once; false when none is sent.
     bool notifyMissed(const PrayerAlarm &alarm);
     PrayerAlert *alert() const;
+    // A reminder or a notification-only alert: one quiet notification, no screen; false when
+    // none is sent (switched off, or shown already).
+    bool notifyOnly(const PrayerAlarm &alarm);
 
     // The row of the next prayer in the list (0 Fajr, 1 Sunrise, 2 Dhuhr, ... 5 Ishaa).
     int highlightedRow() const;
@@ -65,6 +68,12 @@ private slots:
     void slotNotice(const QCString &message, const QByteArray &data);
 
 private:
+    struct AlarmTime
+    {
+        QString clock;
+        int minutesBefore = 0;
+    };
+    AlarmTime alarmTime(const PrayerAlarm &alarm) const;
     void startMinuteTimer();
     void installSoftKeys();
     // False when this alarm was shown already, by this or an earlier run; notes it otherwise.

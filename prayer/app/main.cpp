@@ -24,10 +24,20 @@ int main(int argc, char **argv)
         joined += QString::fromLocal8Bit(argv[i]);
     }
 
-    // An alarm whose alert was switched off since it was set starts nothing.
+    // An alarm whose alert was switched off since it was set starts nothing, nor one whose
+    // time was switched off; a reminder or a notification-only alert is a notice, no screen.
     const PrayerAlarm started = PrayerAlarm::fromArguments(joined);
-    if (started.isValid() && !AzaanSettings::instance()->alertOn()) {
+    const auto kindOf = [](const PrayerAlarm &alarm) {
+        return AzaanSettings::instance()->alertOn() ? AzaanSettings::instance()->timeAlert(alarm.dayTime()).kind
+                                                    : int(AzaanSettings::AlertOff);
+    };
+    if (started.isValid() && kindOf(started) == AzaanSettings::AlertOff) {
         qCInfo(zlog("prayer_app")) << "prayer alert is off: nothing to show for" << joined;
+        return 0;
+    }
+    if (started.isValid() && !started.missed
+        && (started.reminder || kindOf(started) == AzaanSettings::AlertNotification)) {
+        Azaan_Prayer_Time(nullptr, "notice").notifyOnly(started);
         return 0;
     }
     // One found too late to ring: a quiet notice at most, no screen.
@@ -51,10 +61,15 @@ int main(int argc, char **argv)
     screen->show();
     // Started by the alarm daemon for the prayer alert, or reached by it while running (the
     // launcher starts no second copy): the alert comes over the prayer times either way.
-    const auto alertFor = [&app, &screen](const QString &arguments) {
+    const auto alertFor = [&app, &screen, kindOf](const QString &arguments) {
         const PrayerAlarm alarm = PrayerAlarm::fromArguments(arguments);
         if (!alarm.isValid())
             return;
+        if (!alarm.missed && kindOf(alarm) != AzaanSettings::AlertOff
+            && (alarm.reminder || kindOf(alarm) == AzaanSettings::AlertNotification)) {
+            Azaan_Prayer_Time(nullptr, "notice").notifyOnly(alarm);
+            return;
+        }
         auto *prayerTimes = dynamic_cast<Azaan_Prayer_Time *>(screen.get());
         if (!prayerTimes) {
             auto replacement = std::make_unique<Azaan_Prayer_Time>(nullptr, "");

@@ -30,14 +30,22 @@ PrayerAlarm PrayerAlarm::fromArguments(const QString &joinedArguments)
         return alarm;
     alarm.missed = parts.at(0) == QLatin1String("missed");
     bool ok = false;
-    const int prayer = parts.at(2).toInt(&ok);
+    const int index = parts.at(2).toInt(&ok);
     const QDateTime time = QDateTime::fromString(parts.at(3), Qt::ISODate);
-    if (!ok || prayer < 0 || prayer > 4 || !time.isValid())
+    // The index is the prayer, plus 10 for a reminder (the Azaan view's numbering).
+    const int prayer = index % 10;
+    if (!ok || index < 0 || index > 15 || prayer > 5 || !time.isValid())
         return alarm;
     alarm.alarmId = parts.at(1);
     alarm.prayer = prayer;
+    alarm.reminder = index >= 10;
     alarm.time = time;
     return alarm;
+}
+
+PrayerTime PrayerAlarm::dayTime() const
+{
+    return prayer == 5 ? Sunrise : fivePrayers[qBound(0, prayer, 4)];
 }
 
 PrayerAlert::PrayerAlert(ZKbMainWidget *screen, int prayer, const QString &clockText, int minutesBefore)
@@ -46,12 +54,12 @@ PrayerAlert::PrayerAlert(ZKbMainWidget *screen, int prayer, const QString &clock
     , m_player(new AlertPlayer(this))
 {
     setObjectName(QStringLiteral("prayerAlert"));
-    const QString names[5] = {
+    const QString names[6] = {
         RES_TEXT("TXT_RID_LIST_A_FAJR", "Fajr"),       RES_TEXT("TXT_RID_LIST_A_DHOHR", "Dhuhr"),
         RES_TEXT("TXT_RID_LIST_A_ASR", "Asr"),         RES_TEXT("TXT_RID_LIST_A_MAGHREB", "Maghrib"),
-        RES_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa"),
+        RES_TEXT("TXT_RID_LIST_A_ESHAA", "Ishaa"),     RES_TEXT("TXT_RID_LIST_A_SUNRISE", "Sunrise"),
     };
-    const QString name = names[qBound(0, prayer, 4)];
+    const QString name = names[qBound(0, prayer, 5)];
     if (minutesBefore > 0)
         m_text = RES_TEXT("FMT_RID_ALERT_A_PRAYER_IN_MINUTES", "%1 in %2 minutes").arg(name).arg(minutesBefore);
     else

@@ -1,6 +1,8 @@
 #ifndef PRAYERALERT_H
 #define PRAYERALERT_H
 
+#include <prayerday.h>
+
 #include <QDateTime>
 #include <QFrame>
 #include <QString>
@@ -14,13 +16,17 @@ class ZKbMainWidget;
 struct PrayerAlarm
 {
     QString alarmId;
-    int prayer = -1;
+    int prayer = -1;          // 0 to 4 of the five prayers, 5 sunrise
+    // A quiet reminder ahead of the time, not its alert.
+    bool reminder = false;
     QDateTime time;
     // "missed ...": too late to ring (the phone was off); a quiet notice at most.
     bool missed = false;
 
     bool isValid() const { return prayer >= 0 && time.isValid(); }
-    // Anything else, or an alarm with a prayer outside 0 to 4, gives an invalid alarm.
+    // The time of the day it is for (Fajr to Ishaa, sunrise).
+    PrayerTime dayTime() const;
+    // Anything else, or an index outside 0 to 5 and 10 to 15, gives an invalid alarm.
     static PrayerAlarm fromArguments(const QString &joinedArguments);
 };
 
@@ -31,7 +37,7 @@ class PrayerAlert : public QFrame
 {
     Q_OBJECT
 public:
-    // prayer 0 to 4; minutesBefore > 0 for an alert ahead of the prayer.
+    // prayer 0 to 4, 5 sunrise; minutesBefore > 0 for an alert ahead of the prayer.
     PrayerAlert(ZKbMainWidget *screen, int prayer, const QString &clockText, int minutesBefore);
     ~PrayerAlert() override;
 

@@ -126,6 +126,47 @@ QString AzaanSettings::getHijriCalendar() const { return read("HGM_HSA_HIJRI_CAL
 QString AzaanSettings::getImsakMinutes() const { return read("HGM_HSA_IMSAK", "10"); }
 QString AzaanSettings::getJumuahTime() const { return read("HGM_HSA_JUMUAH", ""); }
 
+AzaanSettings::TimeAlert AzaanSettings::timeAlert(int time) const
+{
+    TimeAlert alert;
+    if (time < 0 || time >= 6)
+        return alert;
+    // One opening of the file: the view asks every minute.
+    const SETUP_SET_Manager manager(filePath(), true);
+    const QString settingsGroup = QString::fromLatin1(group);
+    const auto value = [&](const char *key) {
+        QString text;
+        manager.getSettingInfo(settingsGroup, QString::fromLatin1(key), text, QString());
+        return text.trimmed();
+    };
+    const QString kind = value(AzaanSettingsKeys::alertKind[time]);
+    // The one choice of a file written before applies to the five prayers.
+    const int legacy = time == 1 ? AlertOff : (isOff(value("HGM_HSA_ALERT")) ? AlertOff : AlertSound);
+    alert.kind = kind.isEmpty() ? legacy : boundedNumber(kind, AlertOff, AlertSound, legacy);
+    alert.soundPath = value(AzaanSettingsKeys::alertSound[time]);
+    // The "Alert Sound" as stored, even an empty one (which the player answers with its default).
+    if (alert.soundPath.isEmpty())
+        manager.getSettingInfo(settingsGroup, QStringLiteral("HGM_HSA_ALERT_PATH"), alert.soundPath,
+                               QString::fromLatin1(defaultAlertPath));
+    alert.reminderMinutes = boundedNumber(value(AzaanSettingsKeys::reminder[time]), 0, largestReminder, 0);
+    return alert;
+}
+
+QString AzaanSettings::getTimeAlertKind(int time) const
+{
+    return time < 0 || time >= 6 ? QString() : read(AzaanSettingsKeys::alertKind[time], "");
+}
+
+QString AzaanSettings::getTimeAlertSound(int time) const
+{
+    return time < 0 || time >= 6 ? QString() : read(AzaanSettingsKeys::alertSound[time], "");
+}
+
+QString AzaanSettings::getTimeReminder(int time) const
+{
+    return time < 0 || time >= 6 ? QString() : read(AzaanSettingsKeys::reminder[time], "");
+}
+
 QString AzaanSettings::getIqamah(int prayer) const
 {
     if (prayer < 0 || prayer >= 5)

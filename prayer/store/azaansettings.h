@@ -47,6 +47,23 @@ public:
     // The prayer alert rings only while the view, its prayer times and the alert are all on.
     bool alertOn() const;
 
+    // The alert of one of the six times (0 Fajr, 1 sunrise, 2 Dhuhr, 3 Asr, 4 Maghrib, 5 Ishaa),
+    // under "Prayer Alert" (which stays the switch and the alert's time). A file without these
+    // keys keeps its meaning: the five prayers ring with the "Alert Sound", sunrise is silent.
+    enum AlertKind { AlertOff = 0, AlertNotification = 1, AlertSound = 2 };
+    struct TimeAlert
+    {
+        int kind = AlertOff;
+        QString soundPath;        // device path; the "Alert Sound" when the time has none
+        int reminderMinutes = 0;  // a quiet reminder this long before; 0 none
+    };
+    static constexpr int largestReminder = 60;
+    TimeAlert timeAlert(int time) const;
+    // The stored texts themselves ("" where a key is missing), for the settings screen.
+    QString getTimeAlertKind(int time) const;
+    QString getTimeAlertSound(int time) const;
+    QString getTimeReminder(int time) const;
+
     // Each returns false when the value could not be written; nothing is announced then.
     bool setEnabled(const QString &value);
     bool setPrayer(const QString &value);
@@ -66,6 +83,9 @@ public:
     bool setImsakMinutes(const QString &value);
     bool setJumuahTime(const QString &value);
     bool setIqamah(int prayer, const QString &value);
+    bool setTimeAlertKind(int time, const QString &value);
+    bool setTimeAlertSound(int time, const QString &value);
+    bool setTimeReminder(int time, const QString &value);
 
     // What the prayer times are computed from, read with one opening of the file.
     struct PrayerChoices

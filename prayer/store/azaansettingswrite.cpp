@@ -44,6 +44,22 @@ bool AzaanSettings::setHijriCalendar(const QString &value) { return write("HGM_H
 bool AzaanSettings::setImsakMinutes(const QString &value) { return write("HGM_HSA_IMSAK", value, true); }
 bool AzaanSettings::setJumuahTime(const QString &value) { return write("HGM_HSA_JUMUAH", value, true); }
 
+bool AzaanSettings::setTimeAlertKind(int time, const QString &value)
+{
+    return time >= 0 && time < 6 && write(AzaanSettingsKeys::alertKind[time], value, true);
+}
+
+bool AzaanSettings::setTimeAlertSound(int time, const QString &value)
+{
+    // The sound is the alarm's own business, as the "Alert Sound" is: nobody needs to hear of it.
+    return time >= 0 && time < 6 && write(AzaanSettingsKeys::alertSound[time], value, false);
+}
+
+bool AzaanSettings::setTimeReminder(int time, const QString &value)
+{
+    return time >= 0 && time < 6 && write(AzaanSettingsKeys::reminder[time], value, true);
+}
+
 bool AzaanSettings::setIqamah(int prayer, const QString &value)
 {
     if (prayer < 0 || prayer >= 5)

@@ -107,6 +107,10 @@
         <source>FMT_RID_IQAMAH</source>
         <translation>Iqama %1</translation>
     </message>
+    <message>
+        <source>FMT_RID_REMINDER</source>
+        <translation>%1 dans %2 minutes</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>
@@ -164,6 +168,10 @@
     <message>
         <source>TXT_RID_HEADER_PRAYER_TIMES</source>
         <translation>Horaires des prières</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SUNRISE</source>
+        <translation>Lever du soleil</translation>
     </message>
 </context>
 <context>

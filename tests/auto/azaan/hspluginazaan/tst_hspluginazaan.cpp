@@ -140,6 +140,8 @@ private slots:
     void cityInAnotherZone();
     void storedChoicesReachTheRow();
     void iqamahOfTheNextPrayer();
+    void eachTimesAlarm_data();
+    void eachTimesAlarm();
     void dueAlertSurvivesAStart();
     void tallScreenListsTheDay();
 
@@ -871,20 +873,21 @@ void tst_HSPluginAzaan::prayerAfterMidnight_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QDateTime>("alarm");
     QTest::addColumn<int>("alarmPrayer");
+    QTest::addColumn<int>("count");
 
     // Paris in early June (method 3): the evening's Ishaa falls at 01:13 the next morning (the
     // 01:09 of that morning belongs to the night before).
     const QString gap(8, QLatin1Char(' '));
     const QDate june6(2024, 6, 6);
     QTest::newRow("23:59:30") << QTime(23, 59, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
-                              << QDateTime(june6, QTime(1, 13)) << 4;
+                              << QDateTime(june6, QTime(1, 13)) << 4 << 1;
     QTest::newRow("00:00:30") << QTime(0, 0, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
-                              << QDateTime(june6, QTime(1, 13)) << 4;
+                              << QDateTime(june6, QTime(1, 13)) << 4 << 1;
     QTest::newRow("01:12:30") << QTime(1, 12, 30) << "Maghrib 21:50" + gap + "Ishaa 01:13"
-                              << QDateTime(june6, QTime(1, 13)) << 4;
-    // Ishaa's alarm stays for the daemon's late limit (ten minutes), then Fajr's comes.
-    QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(1, 13)) << 4;
-    QTest::newRow("01:23:30") << QTime(1, 23, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0;
+                              << QDateTime(june6, QTime(1, 13)) << 4 << 1;
+    // Ishaa's alarm stays for the daemon's late limit (ten minutes), Fajr's beside it.
+    QTest::newRow("01:13:30") << QTime(1, 13, 30) << "Fajr 02:25" << QDateTime(june6, QTime(1, 13)) << 4 << 2;
+    QTest::newRow("01:23:30") << QTime(1, 23, 30) << "Fajr 02:25" << QDateTime(june6, QTime(2, 25)) << 0 << 1;
 }
 
 void tst_HSPluginAzaan::prayerAfterMidnight()
@@ -893,6 +896,7 @@ void tst_HSPluginAzaan::prayerAfterMidnight()
     QFETCH(QString, row);
     QFETCH(QDateTime, alarm);
     QFETCH(int, alarmPrayer);
+    QFETCH(int, count);
 
     setTimeZone("Europe/Paris");
     AzaanSettings *settings = AzaanSettings::instance();
@@ -909,7 +913,9 @@ void tst_HSPluginAzaan::prayerAfterMidnight()
 
     QCOMPARE(rowText(container(), 0), row);
     const QList<AM_Alarm> alarms = prayerAlarms();
-    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.size(), count);
+    if (count == 2)
+        QCOMPARE(alarms.at(1).index, 0);
     // Built again in the zone now in force: a local time made under the test's starting zone
     // may keep that zone's offset (32-bit Qt caches it).
     QCOMPARE(alarms.first().time, QDateTime(alarm.date(), alarm.time()));
@@ -1066,7 +1072,7 @@ void tst_HSPluginAzaan::dueAlertSurvivesAStart()
 {
     // The phone was off at Dhuhr and starts three minutes later, the home screen before the
     // alarm daemon: Dhuhr's alarm stays registered for the daemon to fire late, until the late
-    // limit has passed; then the next prayer's comes.
+    // limit has passed, and the next prayer's comes beside it.
     AzaanSettings::instance()->setAlert(QStringLiteral("3"));
     const QDate date(2024, 1, 15);
     ZSystemClock::setFixed(QDateTime(date, QTime(12, 0)));
@@ -1081,10 +1087,11 @@ void tst_HSPluginAzaan::dueAlertSurvivesAStart()
     ZSystemClock::setFixed(due.addSecs(3 * 60));
     QVERIFY(startPlugin());
     QList<AM_Alarm> alarms = prayerAlarms();
-    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.size(), 2);
     QCOMPARE(alarms.first().time, due);
+    QCOMPARE(alarms.at(1).index, 2);
 
-    // Past the late limit the view moves on to Asr at its next minute.
+    // Past the late limit only Asr's is left.
     ZSystemClock::setFixed(due.addSecs(11 * 60));
     auto *timer = pluginObject()->findChild<QTimer *>(QStringLiteral("minuteTimer"));
     QVERIFY(timer);
@@ -1153,6 +1160,53 @@ void tst_HSPluginAzaan::iqamahOfTheNextPrayer()
     QVERIFY(sendAndWait("/systemsetup/broadcast", "azaansettingschange"));
     QVERIFY2(rowText(container(), 0).endsWith(QStringLiteral("Asr ") + call.toString(QStringLiteral("HH:mm"))),
              qPrintable(rowText(container(), 0)));
+}
+
+void tst_HSPluginAzaan::eachTimesAlarm_data()
+{
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("time");     // of the six
+    QTest::addColumn<int>("minutes");  // from it
+    QTest::addColumn<int>("index");
+    // Abu Dhabi on 15 January 2024: Fajr 05:49, sunrise 07:08, Dhuhr 12:32, Asr 15:35.
+    QTest::newRow("a file written before") << QTime(12, 0) << QStringList() << int(Dhuhr) << 0 << 1;
+    QTest::newRow("Dhuhr switched off") << QTime(12, 0) << QStringList { "HGM_HSA_ALERT_DHUHR=0" } << int(Asr) << 0 << 2;
+    QTest::newRow("Dhuhr's reminder first") << QTime(12, 0) << QStringList { "HGM_HSA_REMINDER_DHUHR=10" } << int(Dhuhr)
+                                            << -10 << 11;
+    QTest::newRow("a reminder already past") << QTime(12, 25) << QStringList { "HGM_HSA_REMINDER_DHUHR=10" }
+                                             << int(Dhuhr) << 0 << 1;
+    QTest::newRow("notification only counts") << QTime(12, 0) << QStringList { "HGM_HSA_ALERT_DHUHR=1" } << int(Dhuhr)
+                                              << 0 << 1;
+    QTest::newRow("sunrise when asked for") << QTime(6, 0) << QStringList { "HGM_HSA_ALERT_SUNRISE=2" } << int(Sunrise)
+                                            << 0 << 5;
+    QTest::newRow("sunrise off by default") << QTime(6, 0) << QStringList() << int(Dhuhr) << 0 << 1;
+    QTest::newRow("sunrise's reminder") << QTime(6, 0)
+                                        << QStringList { "HGM_HSA_ALERT_SUNRISE=2", "HGM_HSA_REMINDER_SUNRISE=30" }
+                                        << int(Sunrise) << -30 << 15;
+}
+
+void tst_HSPluginAzaan::eachTimesAlarm()
+{
+    QFETCH(QTime, now);
+    QFETCH(QStringList, settings);
+    QFETCH(int, time);
+    QFETCH(int, minutes);
+    QFETCH(int, index);
+    AzaanSettings::instance()->setAlert(QStringLiteral("3"));
+    for (const QString &setting : std::as_const(settings))
+        storeSilently(setting.section(QLatin1Char('='), 0, 0).toLatin1().constData(), setting.section(QLatin1Char('='), 1));
+    const QDate date(2024, 1, 15);
+    ZSystemClock::setFixed(QDateTime(date, now));
+    QVERIFY(startPlugin());
+    PrayerTimeCalculator calculator;
+    calculator.loadSettings();
+    const std::optional<HourMinute> clock = calculator.day().times[time];
+    QVERIFY(clock);
+    const QList<AM_Alarm> alarms = prayerAlarms();
+    QCOMPARE(alarms.size(), 1);
+    QCOMPARE(alarms.first().index, index);
+    QCOMPARE(alarms.first().time, QDateTime(date, QTime(clock->hour, clock->minute)).addSecs(minutes * 60));
 }
 
 QTEST_MAIN(tst_HSPluginAzaan)

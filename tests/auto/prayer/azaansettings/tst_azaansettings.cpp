@@ -35,6 +35,8 @@ private slots:
     void badFilesReadAsDefaults_data();
     void badFilesReadAsDefaults();
     void readersSeeOtherWriters();
+    void eachTimesAlert_data();
+    void eachTimesAlert();
     void switchingOffWithdrawsTheAlert_data();
     void switchingOffWithdrawsTheAlert();
 
@@ -241,6 +243,47 @@ void tst_AzaanSettings::readersSeeOtherWriters()
 
 QTEST_GUILESS_MAIN(tst_AzaanSettings)
 #include "tst_azaansettings.moc"
+
+void tst_AzaanSettings::eachTimesAlert_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<QStringList>("sounds");
+    QTest::addColumn<QList<int>>("reminders");
+    const QString stored = QStringLiteral("/usr/data_resource/sound/alerts/soft_bell.wav");
+    const QString own = QStringLiteral("/usr/data_resource/sound/alerts/azaan_chime.wav");
+    // A file written before: its one choice rings the five prayers with the "Alert Sound".
+    QTest::newRow("a file written before")
+            << QByteArray("[SETTINGS]\nHGM_HSA_ALERT=3\nHGM_HSA_ALERT_PATH=" + stored.toUtf8() + "\n")
+            << QList<int> { 2, 0, 2, 2, 2, 2 } << QStringList(6, stored) << QList<int>(6, 0);
+    QTest::newRow("alert off before") << QByteArray("[SETTINGS]\nHGM_HSA_ALERT=0\n") << QList<int>(6, 0)
+                                      << QStringList(6, QStringLiteral("/usr/data_resource/sound/ui_sounds/ui_countdown_sound_10.wav"))
+                                      << QList<int>(6, 0);
+    QTest::newRow("each its own")
+            << QByteArray("[SETTINGS]\nHGM_HSA_ALERT=3\nHGM_HSA_ALERT_PATH=" + stored.toUtf8()
+                          + "\nHGM_HSA_ALERT_FAJR=2\nHGM_HSA_ALERT_SOUND_FAJR=" + own.toUtf8()
+                          + "\nHGM_HSA_ALERT_SUNRISE=1\nHGM_HSA_ALERT_DHUHR=1\nHGM_HSA_ALERT_ASR=0"
+                            "\nHGM_HSA_REMINDER_DHUHR=15\nHGM_HSA_REMINDER_ISHAA=99\nHGM_HSA_ALERT_MAGHRIB=7\n")
+            << QList<int> { 2, 1, 1, 0, 2, 2 } << QStringList { own, stored, stored, stored, stored, stored }
+            << QList<int> { 0, 0, 15, 0, 0, 0 };
+}
+
+void tst_AzaanSettings::eachTimesAlert()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, kinds);
+    QFETCH(QStringList, sounds);
+    QFETCH(QList<int>, reminders);
+    QVERIFY(m_device->writeFile(AzaanSettings::filePath(), file));
+    for (int time = 0; time < 6; ++time) {
+        const AzaanSettings::TimeAlert alert = AzaanSettings::instance()->timeAlert(time);
+        QCOMPARE(alert.kind, kinds.at(time));
+        QCOMPARE(alert.soundPath, sounds.at(time));
+        QCOMPARE(alert.reminderMinutes, reminders.at(time));
+    }
+    // Reading never writes.
+    QCOMPARE(m_device->readFile(AzaanSettings::filePath()), file);
+}
 
 void tst_AzaanSettings::switchingOffWithdrawsTheAlert_data()
 {

@@ -120,6 +120,7 @@ private slots:
     void prayerWithoutTimeToday();
     void alertAcrossASwitch();
     void alarmAlertsOnce();
+    void eachTimesOwnAlert();
     void missedAlarmNoticedQuietly();
     void alarmReachesARunningProgram_data();
     void alarmReachesARunningProgram();
@@ -158,7 +159,10 @@ void tst_PrayerAlert::alarmArguments_data()
     QTest::newRow("Ishaa") << "alarm x 4 2024-06-01T15:40:00Z" << 4;
     QTest::newRow("event") << "event" << -1;
     QTest::newRow("no arguments") << "" << -1;
-    QTest::newRow("index out of range") << "alarm x 5 2024-06-01T08:32:00Z" << -1;
+    QTest::newRow("sunrise") << "alarm x 5 2024-06-01T01:35:00Z" << 5;
+    QTest::newRow("a reminder of Dhuhr") << "alarm x 11 2024-06-01T08:22:00Z" << 1;
+    QTest::newRow("index out of range") << "alarm x 6 2024-06-01T08:32:00Z" << -1;
+    QTest::newRow("reminder index out of range") << "alarm x 16 2024-06-01T08:32:00Z" << -1;
     QTest::newRow("negative index") << "alarm x -1 2024-06-01T08:32:00Z" << -1;
     QTest::newRow("index not a number") << "alarm x one 2024-06-01T08:32:00Z" << -1;
     QTest::newRow("bad time") << "alarm x 1 noon" << -1;
@@ -378,6 +382,65 @@ void tst_PrayerAlert::alarmAlertsOnce()
     QVERIFY(!again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
     QVERIFY(again.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(3 * 3600), 2))));
     QCOMPARE(readLines(m_playerLog).filter(QStringLiteral("play ")).size(), 2);
+}
+
+void tst_PrayerAlert::eachTimesOwnAlert()
+{
+    // Dhuhr rings with its own sound, after a quiet reminder ten minutes before; Asr's alert is
+    // a notification alone; Maghrib's is switched off. Each once.
+    QProcess notifications;
+    const QString notificationLog = m_out->filePath(QStringLiteral("each.log"));
+    QVERIFY(startNotificationServer(notifications, notificationLog));
+    const QString ownSound = QStringLiteral("/usr/data_resource/sound/alerts/soft_bell.wav");
+    SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+    const QString group = QStringLiteral("SETTINGS");
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_ALERT_SOUND_DHUHR"), ownSound);
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_REMINDER_DHUHR"), QStringLiteral("10"));
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_ALERT_ASR"), QStringLiteral("1"));
+    azaan.setSettingInfo(group, QStringLiteral("HGM_HSA_ALERT_MAGHRIB"), QStringLiteral("0"));
+    QVERIFY(azaan.commit());
+    const QDateTime prayer = dhuhr();
+    const auto notices = [&notificationLog] { return readLines(notificationLog).filter(QStringLiteral("Notify")); };
+
+    // The reminder: a notice, no sound, no screen.
+    ZSystemClock::setFixed(prayer.addSecs(-10 * 60));
+    const PrayerAlarm reminder = PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(-10 * 60), 11));
+    QVERIFY(reminder.isValid() && reminder.reminder);
+    {
+        Azaan_Prayer_Time screen;
+        QVERIFY(screen.notifyOnly(reminder));
+        QVERIFY(!screen.notifyOnly(reminder));
+        QVERIFY(!screen.findChild<PrayerAlert *>());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 1, 10000);
+    QVERIFY2(notices().first().contains(QStringLiteral("Dhuhr in 10 minutes"))
+                     && notices().first().contains(QStringLiteral("suppress-sound"))
+                     && !notices().first().contains(QStringLiteral("sound-file")),
+             qPrintable(notices().first()));
+    QVERIFY(!QFile::exists(m_playerLog));
+
+    // The prayer itself, with its own sound.
+    ZSystemClock::setFixed(prayer);
+    {
+        Azaan_Prayer_Time screen;
+        QVERIFY(screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer))));
+    }
+    QCOMPARE(readLines(m_playerLog).filter(QStringLiteral("play ")), QStringList { QStringLiteral("play ") + ownSound });
+
+    // Asr: a notification alone; Maghrib: nothing at all.
+    ZSystemClock::setFixed(prayer.addSecs(3 * 3600));
+    {
+        Azaan_Prayer_Time screen;
+        QVERIFY(!screen.showAlert(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(5 * 3600), 3))));
+        QVERIFY(!screen.notifyOnly(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(5 * 3600), 3))));
+        QVERIFY(screen.notifyOnly(PrayerAlarm::fromArguments(argumentsFor(prayer.addSecs(3 * 3600), 2))));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(notices().size(), 3, 10000);
+    QVERIFY2(notices().last().contains(QStringLiteral("Asr")) && !notices().last().contains(QStringLiteral("sound-file")),
+             qPrintable(notices().last()));
+    QCOMPARE(readLines(m_playerLog).filter(QStringLiteral("play ")).size(), 1);
+    notifications.terminate();
+    notifications.waitForFinished(10000);
 }
 
 void tst_PrayerAlert::missedAlarmNoticedQuietly()
