@@ -162,6 +162,18 @@ const char imsakId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_MINUTES
 const char atFajrId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_AT_FAJR");
 const char atDhuhrId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_AT_DHUHR");
 const char afterCallId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_MINUTES_AFTER_CALL");
+const char *const alertKindIds[3] = {
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ALERT_OFF"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ALERT_NOTIFICATION"),
+    QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ALERT_SOUND_ON"),
+};
+const char *const alertKindFallbacks[3] = { "Off", "Notification only", "Sound" };
+const char reminderBeforeId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_REMINDER_BEFORE");
+const char noReminderId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_NO_REMINDER");
+const char withReminderId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "FMT_RID_LIST_A_WITH_REMINDER");
+const char alertTimeId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_ALERT_TIME");
+const char soundId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_SOUND");
+const char reminderId[] = QT_TRANSLATE_NOOP("AZSettingWgt", "TXT_RID_LIST_A_REMINDER");
 
 // In the display language's digits, like every other number on the screens.
 QString signedNumber(int number)
@@ -382,6 +394,63 @@ QStringList prayerNames()
 {
     const QStringList &times = timeNames();
     return { times.at(0), times.at(2), times.at(3), times.at(4), times.at(5) };
+}
+
+const QStringList &alertKindNames()
+{
+    static Translated names;
+    return names.get([] { return translate(alertKindIds, alertKindFallbacks, 3); });
+}
+
+const QList<int> &reminderMinutes()
+{
+    static const QList<int> minutes { 0, 5, 10, 15, 20, 30, 45, 60 };
+    return minutes;
+}
+
+const QStringList &reminderNames()
+{
+    static Translated names;
+    return names.get([] {
+        QStringList texts;
+        for (const int minutes : reminderMinutes()) {
+            texts << (minutes == 0 ? ZResource::text(context, noReminderId, "None")
+                                   : UTIL_DateTime::localeDigits(
+                                             ZResource::text(context, reminderBeforeId, "%1 min before").arg(minutes)));
+        }
+        return texts;
+    });
+}
+
+QString timeAlertSummary(const AzaanSettings &settings, int time)
+{
+    const AzaanSettings::TimeAlert alert = settings.timeAlert(time);
+    const QString kind = alertKindNames().value(qBound(0, alert.kind, 2));
+    if (alert.kind == AzaanSettings::AlertOff || alert.reminderMinutes == 0)
+        return kind;
+    return UTIL_DateTime::localeDigits(
+            ZResource::text(context, withReminderId, "%1, reminder %2 min").arg(kind).arg(alert.reminderMinutes));
+}
+
+QString alertTimeLabel()
+{
+    return ZResource::text(context, alertTimeId, "Alert Time");
+}
+
+QString soundLabel()
+{
+    return ZResource::text(context, soundId, "Sound");
+}
+
+QString reminderLabel()
+{
+    return ZResource::text(context, reminderId, "Reminder");
+}
+
+QString alertSoundName()
+{
+    const Row *entry = rowForCode(AlertSoundCode);
+    return entry ? label(*entry) : QStringLiteral("Alert Sound");
 }
 
 QString iqamahSummary(const AzaanSettings &settings)

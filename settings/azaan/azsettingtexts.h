@@ -84,6 +84,17 @@ QString iqamahSummary(const AzaanSettings &settings);
 // Fajr, Dhuhr, Asr, Maghrib and Ishaa.
 QStringList prayerNames();
 
+// A time's alert: its kinds (off, a notification, the sound), reminders (none, or minutes before
+// it, in the order of reminderMinutes), and the summary its row shows ("Sound, reminder 10 min").
+const QStringList &alertKindNames();
+const QList<int> &reminderMinutes();
+const QStringList &reminderNames();
+QString timeAlertSummary(const AzaanSettings &settings, int time);
+QString alertTimeLabel();
+QString soundLabel();
+QString reminderLabel();
+QString alertSoundName();
+
 // The entry a stored value stands for, as the readers of the file apply it: any text but "0"
 // is on; a method outside 1 to 15 is the first (Muslim World League); an alert other than "0"
 // outside 1 to 5 rings at the prayer time.

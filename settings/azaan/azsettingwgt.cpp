@@ -1,6 +1,7 @@
 #include "azsettingwgt.h"
 #include "az_timezone.h"
 #include "azadjusttimeswgt.h"
+#include "azalertswgt.h"
 #include "aziqamahwgt.h"
 #include "azsettingtexts.h"
 
@@ -311,18 +312,11 @@ void AZSettingWgt::chooseOnOff(ZSettingItem *item, int code)
 
 void AZSettingWgt::chooseAlert(ZSettingItem *item)
 {
-    const int checked = alertIndex(AzaanSettings::instance()->getAlert());
-    ZSingleSelectDlg dialog(item->label(), QString(), this);
-    dialog.addItemsList(alertNames());
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    // Accepted with nothing chosen stores nothing.
-    if (chosen < 0 || chosen >= alertNames().size() || chosen == checked)
-        return;
-    if (AzaanSettings::instance()->setAlert(QString::number(chosen)))
-        item->setSubItem(0, 1, alertNames().at(chosen));
+    // A screen of its own: the alert's time, then each time of the day's alert.
+    auto screen = std::make_unique<AZAlertsWgt>(nullptr);
+    screen->exec();
+    item->setSubItem(0, 1, valueText(AlertCode, AzaanSettings::instance()->getAlert()));
+    restoreTitle();
 }
 
 void AZSettingWgt::chooseListed(ZSettingItem *item, int code)

@@ -351,6 +351,42 @@
         <source>FMT_RID_LIST_A_MINUTES_AFTER_CALL</source>
         <translation>+%1 دقيقة</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_OFF</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_NOTIFICATION</source>
+        <translation>إشعار فقط</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_SOUND_ON</source>
+        <translation>صوت</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_REMINDER_BEFORE</source>
+        <translation>قبل %1 دقيقة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_NO_REMINDER</source>
+        <translation>بلا تذكير</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_WITH_REMINDER</source>
+        <translation>%1، تذكير قبل %2 دقيقة</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_TIME</source>
+        <translation>وقت التنبيه</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SOUND</source>
+        <translation>الصوت</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_REMINDER</source>
+        <translation>التذكير</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

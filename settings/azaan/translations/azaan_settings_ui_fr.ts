@@ -351,6 +351,42 @@
         <source>FMT_RID_LIST_A_MINUTES_AFTER_CALL</source>
         <translation>+%1 min</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_OFF</source>
+        <translation>Désactivée</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_NOTIFICATION</source>
+        <translation>Notification seule</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_SOUND_ON</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_REMINDER_BEFORE</source>
+        <translation>%1 min avant</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_NO_REMINDER</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>FMT_RID_LIST_A_WITH_REMINDER</source>
+        <translation>%1, rappel %2 min avant</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ALERT_TIME</source>
+        <translation>Heure de l'alerte</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SOUND</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_REMINDER</source>
+        <translation>Rappel</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

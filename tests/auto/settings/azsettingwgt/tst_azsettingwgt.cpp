@@ -6,6 +6,7 @@
 #include <az_timezone.h>
 #include <azaansettings.h>
 #include <azadjusttimeswgt.h>
+#include <azalertswgt.h>
 #include <aziqamahwgt.h>
 #include <azsettingwgt.h>
 #include <qcopchannel.h>
@@ -114,6 +115,9 @@ private slots:
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
     void iqamahScreen();
+    void alertTimeChooser_data();
+    void alertTimeChooser();
+    void eachTimesAlertScreen();
     void adjustmentChooserKeys_data();
     void adjustmentChooserKeys();
     void cityInDisplayLanguage();
@@ -312,8 +316,6 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
                                 "Umm Al Qurah", "Kuwait", "Qatar", "Gulf (UAE)", "Singapore (MUIS)", "Malaysia (JAKIM)",
                                 "Indonesia (Kemenag)", "Turkey (Diyanet)", "Tehran (Geophysics)", "France (UOIF)",
                                 "Moonsighting Committee" };
-    const QStringList alerts { "Off", "10 minutes before", "5 minutes before", "At prayer time", "5 minutes after",
-                               "10 minutes after" };
     QTest::newRow("Umm Al Qurah stores 5") << int(Method) << "1" << 4 << "HGM_HSA_PRAYER_METHOD=5" << methods << 0;
     QTest::newRow("method cancelled") << int(Method) << "2" << -1 << "" << methods << 1;
     QTest::newRow("method unchanged") << int(Method) << "3" << 2 << "" << methods << 2;
@@ -323,10 +325,6 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
     QTest::newRow("bad method kept unless chosen") << int(Method) << "16" << 0 << "" << methods << 0;
     QTest::newRow("bad method replaced when chosen") << int(Method) << "16" << 1 << "HGM_HSA_PRAYER_METHOD=2"
                                                      << methods << 0;
-    QTest::newRow("At prayer time stores 3") << int(Alert) << "0" << 3 << "HGM_HSA_ALERT=3" << alerts << 0;
-    QTest::newRow("alert off stores 0") << int(Alert) << "5" << 0 << "HGM_HSA_ALERT=0" << alerts << 5;
-    QTest::newRow("alert accepted with none") << int(Alert) << "2" << -2 << "" << alerts << 2;
-    QTest::newRow("bad alert checks at prayer time") << int(Alert) << "abc" << 3 << "" << alerts << 3;
     QTest::newRow("on/off cancelled") << int(Message) << "1" << -1 << "" << QStringList { "On", "Off" } << 0;
     QTest::newRow("on/off accepted with none") << int(Message) << "1" << -2 << "" << QStringList { "On", "Off" } << 0;
     QTest::newRow("Hanafi stores 1") << int(Asr) << "0" << 1 << "HGM_HSA_ASR_METHOD=1" << QStringList { "Standard", "Hanafi" } << 0;
@@ -614,6 +612,121 @@ void tst_AZSettingWgt::iqamahScreen()
     QVERIFY(visited);
     QVERIFY2(file().contains("HGM_HSA_IQAMAH_DHUHR=15\n"), file().constData());
     QCOMPARE(value(screen.listBox(), Iqamah), QStringLiteral("Dhuhr +15 min, Asr 16:00"));
+}
+
+void tst_AZSettingWgt::alertTimeChooser_data()
+{
+    QTest::addColumn<QString>("storedValue");
+    QTest::addColumn<int>("answer"); // -2 accepted without a choice
+    QTest::addColumn<QString>("expected"); // empty: the file stays as it was
+    QTest::addColumn<int>("checked");
+    QTest::newRow("At prayer time stores 3") << "0" << 3 << "HGM_HSA_ALERT=3" << 0;
+    QTest::newRow("alert off stores 0") << "5" << 0 << "HGM_HSA_ALERT=0" << 5;
+    QTest::newRow("alert accepted with none") << "2" << -2 << "" << 2;
+    QTest::newRow("bad alert checks at prayer time") << "abc" << 3 << "" << 3;
+}
+
+void tst_AZSettingWgt::alertTimeChooser()
+{
+    // "Prayer Alert" opens its screen; its first row chooses the alert's time, as the row did.
+    QFETCH(QString, storedValue);
+    QFETCH(int, answer);
+    QFETCH(QString, expected);
+    QFETCH(int, checked);
+    const QStringList alerts { "Off", "10 minutes before", "5 minutes before", "At prayer time", "5 minutes after",
+                               "10 minutes after" };
+    Values set = allOn();
+    set["HGM_HSA_ALERT"] = storedValue;
+    store(set);
+    const QByteArray before = file();
+    AZSettingWgt screen;
+    ZDialogScript::Shown chooser;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *alertsScreen = qobject_cast<AZAlertsWgt *>(widget);
+            if (!alertsScreen || !alertsScreen->isInLoop())
+                continue;
+            if (answer == -2)
+                ZDialogScript::acceptNone();
+            else
+                ZDialogScript::accept(answer);
+            alertsScreen->slotSelected(0);
+            chooser = ZDialogScript::shown().value(0);
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(alertsScreen->listBox(), &escape);
+        }
+    });
+    screen.slotCommandDispatcher(Alert);
+    QCOMPARE(chooser.items, alerts);
+    QCOMPARE(chooser.checked, checked);
+    if (expected.isEmpty()) {
+        QCOMPARE(file(), before);
+    } else {
+        QVERIFY2(file().contains(expected.toUtf8() + '\n'), file().constData());
+        QCOMPARE(value(screen.listBox(), Alert), alerts.at(answer));
+    }
+}
+
+void tst_AZSettingWgt::eachTimesAlertScreen()
+{
+    // The six times with their alerts (a file written before: the five prayers ring, sunrise
+    // is silent); Dhuhr's row opens its own screen: a tone of the phone's, a reminder, then a
+    // notification alone, whose sound row goes grey.
+    Values set = allOn();
+    set["HGM_HSA_ALERT"] = "3";
+    store(set);
+    AZSettingWgt screen;
+    QStringList top;
+    QStringList dhuhr;
+    QStringList topAfter;
+    bool soundRowOff = false;
+    const auto rowsOf = [](ZListBox *list) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->subItemText(0, 0) + QLatin1Char('=') + list->item(row)->subItemText(0, 1);
+        return texts;
+    };
+    QTimer::singleShot(0, this, [&] {
+        AZAlertsWgt *alertsScreen = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *candidate = qobject_cast<AZAlertsWgt *>(widget);
+            if (candidate && candidate->isInLoop() && candidate->time() < 0)
+                alertsScreen = candidate;
+        }
+        if (!alertsScreen)
+            return;
+        top = rowsOf(alertsScreen->listBox());
+        QTimer::singleShot(0, this, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *time = qobject_cast<AZAlertsWgt *>(widget);
+                if (!time || !time->isInLoop() || time->time() != 2)
+                    continue;
+                ZDialogScript::accept(2);
+                time->slotSelected(1);
+                ZDialogScript::accept(2);
+                time->slotSelected(2);
+                dhuhr = rowsOf(time->listBox());
+                ZDialogScript::accept(1);
+                time->slotSelected(0);
+                soundRowOff = !time->listBox()->item(1)->isEnabled();
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(time->listBox(), &escape);
+            }
+        });
+        alertsScreen->slotSelected(3);
+        topAfter = rowsOf(alertsScreen->listBox());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(alertsScreen->listBox(), &escape);
+    });
+    screen.slotCommandDispatcher(Alert);
+    QCOMPARE(top, QStringList({ "Alert Time=At prayer time", "Fajr=Sound", "Sunrise=Off", "Dhuhr=Sound", "Asr=Sound",
+                                "Maghrib=Sound", "Ishaa=Sound" }));
+    QCOMPARE(dhuhr, QStringList({ "Prayer Alert=Sound", "Sound=soft_bell.wav", "Reminder=10 min before" }));
+    QVERIFY(soundRowOff);
+    QCOMPARE(topAfter.value(3), QStringLiteral("Dhuhr=Notification only, reminder 10 min"));
+    for (const char *line : { "HGM_HSA_ALERT_SOUND_DHUHR=/usr/data_resource/sound/alerts/soft_bell.wav",
+                              "HGM_HSA_REMINDER_DHUHR=10", "HGM_HSA_ALERT_DHUHR=1" })
+        QVERIFY2(file().contains(QByteArray(line) + '\n'), file().constData());
 }
 
 void tst_AZSettingWgt::adjustmentChooserKeys_data()

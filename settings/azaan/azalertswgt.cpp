@@ -1,0 +1,218 @@
+#include "azalertswgt.h"
+
+#include "azsettingtexts.h"
+
+#include <azaansettings.h>
+#include <vyndevice.h>
+#include <zapplication.h>
+#include <zkeygrab.h>
+#include <zlistbox.h>
+#include <zresource.h>
+#include <zsingleselectdlg.h>
+#include <zsoftkey.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+
+#include <memory>
+
+using namespace AZSettingTexts;
+
+namespace {
+
+const char toneFolder[] = "/usr/data_resource/sound/alerts";
+
+} // namespace
+
+AZAlertsWgt::AZAlertsWgt(QWidget *parent, int time)
+    : ZKbMainWidget(parent, "AZAlertsWgt")
+    , list(new ZListBox(QStringLiteral("%M"), this, 40, "alertsList"))
+    , shownTime(time >= 0 && time < 6 ? time : -1)
+{
+    const Row *entry = rowForCode(AlertCode);
+    setMainWidgetTitle(shownTime < 0 ? (entry ? label(*entry) : QStringLiteral("Prayer Alert"))
+                                     : timeNames().at(shownTime));
+    setContentWidget(list);
+    const int count = shownTime < 0 ? 7 : 3;
+    for (int row = 0; row < count; ++row) {
+        auto *item = new ZSettingItem(list, QStringLiteral("%M"));
+        item->appendSubItem(0, QString(), false, 0);
+        item->appendSubItem(0, QString(), false, 1);
+        list->insertItem(item);
+        rows << item;
+    }
+    refresh();
+    list->installEventFilter(this);
+    connect(list, &ZListBox::selected, this, &AZAlertsWgt::slotSelected);
+
+    auto *softKey = new ZSoftKey("CST_2", this);
+    softKey->setText(ZSoftKey::Left, QStringLiteral(" "));
+    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
+    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
+    setSoftKey(softKey);
+    list->setCurrentItem(0, false);
+}
+
+AZAlertsWgt::~AZAlertsWgt() = default;
+
+ZListBox *AZAlertsWgt::listBox() const
+{
+    return list;
+}
+
+QStringList AZAlertsWgt::tones()
+{
+    QStringList tones { QString() };
+    const QDir folder(VynDevice::hostPath(QString::fromLatin1(toneFolder)));
+    for (const QString &name : folder.entryList({ QStringLiteral("*.wav"), QStringLiteral("*.mp3"), QStringLiteral("*.mid") },
+                                                QDir::Files, QDir::Name))
+        tones << QString::fromLatin1(toneFolder) + QLatin1Char('/') + name;
+    return tones;
+}
+
+void AZAlertsWgt::refresh()
+{
+    const AzaanSettings *settings = AzaanSettings::instance();
+    if (shownTime < 0) {
+        rows.at(0)->setSubItem(0, 0, alertTimeLabel());
+        rows.at(0)->setSubItem(0, 1, valueText(AlertCode, settings->getAlert()));
+        for (int time = 0; time < 6; ++time) {
+            rows.at(time + 1)->setSubItem(0, 0, timeNames().at(time));
+            rows.at(time + 1)->setSubItem(0, 1, timeAlertSummary(*settings, time));
+        }
+        return;
+    }
+    const AzaanSettings::TimeAlert alert = settings->timeAlert(shownTime);
+    const Row *entry = rowForCode(AlertCode);
+    rows.at(0)->setSubItem(0, 0, entry ? label(*entry) : QStringLiteral("Prayer Alert"));
+    rows.at(0)->setSubItem(0, 1, alertKindNames().value(qBound(0, alert.kind, 2)));
+    const QString own = settings->getTimeAlertSound(shownTime).trimmed();
+    rows.at(1)->setSubItem(0, 0, soundLabel());
+    rows.at(1)->setSubItem(0, 1, own.isEmpty() ? alertSoundName() : QFileInfo(own).fileName());
+    rows.at(2)->setSubItem(0, 0, reminderLabel());
+    rows.at(2)->setSubItem(0, 1, reminderNames().value(qMax(0, int(reminderMinutes().indexOf(alert.reminderMinutes)))));
+    // Sound and reminder belong to an alert that is on.
+    rows.at(1)->setEnabled(alert.kind == AzaanSettings::AlertSound);
+    rows.at(2)->setEnabled(alert.kind != AzaanSettings::AlertOff);
+}
+
+int AZAlertsWgt::exec()
+{
+    show();
+    raise();
+    activateWindow();
+    list->setFocus();
+    if (!inLoop) {
+        inLoop = true;
+        const ZKeyGrab keys(this);
+        ZApplication::enter_loop();
+        inLoop = false;
+    }
+    return 1;
+}
+
+void AZAlertsWgt::slotSelected(int index)
+{
+    if (index < 0 || index >= rows.size() || !rows.at(index)->isEnabled())
+        return;
+    if (shownTime < 0) {
+        if (index == 0) {
+            chooseAlertTime();
+        } else {
+            auto screen = std::make_unique<AZAlertsWgt>(nullptr, index - 1);
+            screen->exec();
+        }
+    } else if (index == 0) {
+        chooseKind();
+    } else if (index == 1) {
+        chooseSound();
+    } else {
+        chooseReminder();
+    }
+    activateWindow();
+    list->setFocus();
+    refresh();
+}
+
+void AZAlertsWgt::chooseAlertTime()
+{
+    const int checked = alertIndex(AzaanSettings::instance()->getAlert());
+    ZSingleSelectDlg dialog(alertTimeLabel(), QString(), this);
+    dialog.addItemsList(alertNames());
+    dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    // Accepted with nothing chosen stores nothing.
+    if (chosen < 0 || chosen >= alertNames().size() || chosen == checked)
+        return;
+    AzaanSettings::instance()->setAlert(QString::number(chosen));
+}
+
+void AZAlertsWgt::chooseKind()
+{
+    const int checked = AzaanSettings::instance()->timeAlert(shownTime).kind;
+    ZSingleSelectDlg dialog(timeNames().at(shownTime), QString(), this);
+    dialog.addItemsList(alertKindNames());
+    dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    if (chosen < 0 || chosen > 2 || chosen == checked)
+        return;
+    AzaanSettings::instance()->setTimeAlertKind(shownTime, QString::number(chosen));
+}
+
+void AZAlertsWgt::chooseSound()
+{
+    const QStringList paths = tones();
+    QStringList names { alertSoundName() };
+    for (int i = 1; i < paths.size(); ++i)
+        names << QFileInfo(paths.at(i)).fileName();
+    const int checked = qMax(0, int(paths.indexOf(AzaanSettings::instance()->getTimeAlertSound(shownTime).trimmed())));
+    ZSingleSelectDlg dialog(soundLabel(), QString(), this);
+    dialog.addItemsList(names);
+    dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    if (chosen < 0 || chosen >= paths.size() || chosen == checked)
+        return;
+    AzaanSettings::instance()->setTimeAlertSound(shownTime, paths.at(chosen));
+}
+
+void AZAlertsWgt::chooseReminder()
+{
+    const int stored = AzaanSettings::instance()->timeAlert(shownTime).reminderMinutes;
+    const int checked = int(reminderMinutes().indexOf(stored));
+    ZSingleSelectDlg dialog(reminderLabel(), QString(), this);
+    dialog.addItemsList(reminderNames());
+    if (checked >= 0)
+        dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return;
+    const int chosen = dialog.getCheckedItemIndex();
+    if (chosen < 0 || chosen >= reminderMinutes().size() || chosen == checked)
+        return;
+    AzaanSettings::instance()->setTimeReminder(shownTime, QString::number(reminderMinutes().at(chosen)));
+}
+
+void AZAlertsWgt::slotBack()
+{
+    hide();
+    if (inLoop) {
+        inLoop = false;
+        ZApplication::exit_loop();
+    }
+}
+
+bool AZAlertsWgt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        slotBack();
+        return true;
+    }
+    return ZKbMainWidget::eventFilter(watched, event);
+}
