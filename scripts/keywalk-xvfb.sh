@@ -151,7 +151,8 @@ row=$(for entry in "$VYN_DEVICE_ROOT"/usr/SYSqtapp/registry/*.desktop; do
 before=$({ xdotool search --onlyvisible --name '.' 2>/dev/null || true; } | wc -l)
 keys=(F1)
 for _ in $(seq 2 "$row"); do keys+=(Down); done
-keys+=(Return Down Return Down Down Return F1 Return)
+# (No F1 among them: on the Prayer Times screen it opens the program's own menu.)
+keys+=(Return Down Return Down Down Return Down Return)
 xdotool key --clearmodifiers --delay 5 "${keys[@]}"
 expect_windows "Prayer Times" 1
 pause 3
