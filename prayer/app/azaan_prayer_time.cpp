@@ -336,9 +336,9 @@ void Azaan_Prayer_Time::slotMenu()
     if (!menu.exec())
         return;
     if (menu.getCheckedItemIndex() == 0)
-        QiblaScreen::open(this);
+        OverlayScreen::open<QiblaScreen>(this);
     else if (menu.getCheckedItemIndex() == 1)
-        MonthScreen::open(this);
+        OverlayScreen::open<MonthScreen>(this);
 }
 
 PrayerAlert *Azaan_Prayer_Time::showAlert(const PrayerAlarm &alarm)

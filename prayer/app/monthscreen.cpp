@@ -6,16 +6,13 @@
 #include <prayertimecalculator.h>
 #include <util_datetime.h>
 #include <worldclock_service.h>
-#include <zapplication.h>
 #include <zheadless.h>
-#include <zkeygrab.h>
 #include <zresource.h>
 #include <zscrollpanel.h>
 #include <zsoftkey.h>
 #include <zsystemclock.h>
 #include <ztouch.h>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -220,7 +217,7 @@ private:
 };
 
 MonthScreen::MonthScreen(QWidget *parent, const char *name)
-    : ZKbMainWidget(parent, name)
+    : OverlayScreen(parent, name)
 {
     setAppTitle(title());
     m_header = new MonthHeader(this);
@@ -247,41 +244,6 @@ MonthScreen::~MonthScreen() = default;
 QString MonthScreen::title()
 {
     return SCREEN_TEXT("TXT_RID_HEADER_MONTH", "Month");
-}
-
-void MonthScreen::open(QWidget *caller)
-{
-    MonthScreen screen;
-    screen.exec();
-    if (caller) {
-        caller->activateWindow();
-        caller->setFocus();
-    }
-}
-
-int MonthScreen::exec()
-{
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-    m_inLoop = true;
-    {
-        const ZKeyGrab keys(this);
-        ZApplication::enter_loop();
-    }
-    m_inLoop = false;
-    return 1;
-}
-
-void MonthScreen::slotBack()
-{
-    if (m_inLoop) {
-        hide();
-        ZApplication::exit_loop();
-    } else {
-        QCoreApplication::quit();
-    }
 }
 
 void MonthScreen::showMonth(const QDate &anyDay)

@@ -1,7 +1,7 @@
 #ifndef MONTHSCREEN_H
 #define MONTHSCREEN_H
 
-#include <zkbmainwidget.h>
+#include "overlayscreen.h"
 
 #include <QDate>
 
@@ -11,7 +11,7 @@ class MonthTable;
 // A month at a glance: one line a day (the day, its Hijri day, the five prayers), today marked,
 // the Hijri months it spans above. Left and right (or a tap on either side of the header) move
 // between months; up and down scroll.
-class MonthScreen : public ZKbMainWidget
+class MonthScreen : public OverlayScreen
 {
     Q_OBJECT
 public:
@@ -19,8 +19,6 @@ public:
     ~MonthScreen() override;
 
     static QString title();
-    static void open(QWidget *caller);
-    int exec();
 
     QDate month() const { return m_month; }
     void showMonth(const QDate &anyDay);
@@ -28,7 +26,6 @@ public:
     void step(int months);
 
 public slots:
-    void slotBack();
     void refresh();
 
 protected:
@@ -39,7 +36,6 @@ private:
     MonthHeader *m_header = nullptr;
     MonthTable *m_table = nullptr;
     QDate m_month;
-    bool m_inLoop = false;
 };
 
 #endif

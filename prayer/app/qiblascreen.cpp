@@ -5,15 +5,12 @@
 #include <util_datetime.h>
 #include <vyncompass.h>
 #include <worldclock_service.h>
-#include <zapplication.h>
 #include <zdetailitem.h>
 #include <zheadless.h>
-#include <zkeygrab.h>
 #include <zresource.h>
 #include <zscreen.h>
 #include <zsoftkey.h>
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -116,7 +113,7 @@ private:
 };
 
 QiblaScreen::QiblaScreen(QWidget *parent, const char *name)
-    : ZKbMainWidget(parent, name)
+    : OverlayScreen(parent, name)
 {
     m_frame.begin(this, title());
     m_rose = new CompassRose(this);
@@ -135,41 +132,6 @@ QiblaScreen::~QiblaScreen() = default;
 QString QiblaScreen::title()
 {
     return SCREEN_TEXT("TXT_RID_HEADER_QIBLA", "Qibla");
-}
-
-void QiblaScreen::open(QWidget *caller)
-{
-    QiblaScreen screen;
-    screen.exec();
-    if (caller) {
-        caller->activateWindow();
-        caller->setFocus();
-    }
-}
-
-int QiblaScreen::exec()
-{
-    show();
-    raise();
-    activateWindow();
-    setFocus();
-    m_inLoop = true;
-    {
-        const ZKeyGrab keys(this);
-        ZApplication::enter_loop();
-    }
-    m_inLoop = false;
-    return 1;
-}
-
-void QiblaScreen::slotBack()
-{
-    if (m_inLoop) {
-        hide();
-        ZApplication::exit_loop();
-    } else {
-        QCoreApplication::quit();
-    }
 }
 
 void QiblaScreen::keyPressEvent(QKeyEvent *event)

@@ -2,9 +2,9 @@
 #define QIBLASCREEN_H
 
 #include "detailscreen.h"
+#include "overlayscreen.h"
 
 #include <qibla.h>
-#include <zkbmainwidget.h>
 
 #include <optional>
 
@@ -15,7 +15,7 @@ class ZDetailItem;
 // The Qibla screen: a compass rose with the direction of the Kaaba from the stored city, the
 // bearing from true north and the distance. Where the phone has a compass the rose turns with
 // the phone; without one the screen says to turn the phone to the bearing.
-class QiblaScreen : public ZKbMainWidget
+class QiblaScreen : public OverlayScreen
 {
     Q_OBJECT
 public:
@@ -24,8 +24,6 @@ public:
 
     static QString title();
     // Shown over the calling screen until Back.
-    static void open(QWidget *caller);
-    int exec();
 
     // Where the arrow points on the screen, degrees clockwise from its top; the bearing itself
     // when no heading is known.
@@ -33,7 +31,6 @@ public:
     bool followsCompass() const;
 
 public slots:
-    void slotBack();
     void refresh();
 
 protected:
@@ -48,7 +45,6 @@ private:
     ZDetailItem *m_hint = nullptr;
     VynCompass *m_compass = nullptr;
     Qibla m_qibla;
-    bool m_inLoop = false;
 };
 
 #endif

@@ -3,12 +3,9 @@
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
-#include <zapplication.h>
-#include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zresource.h>
 #include <zsingleselectdlg.h>
-#include <zsoftkey.h>
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -84,11 +81,9 @@ private:
 } // namespace
 
 AZAdjustTimesWgt::AZAdjustTimesWgt(QWidget *parent)
-    : ZKbMainWidget(parent, "AZAdjustTimesWgt")
-    , list(new ZListBox(QStringLiteral("%M"), this, 40, "adjustTimesList"))
+    : AZListScreen(parent, "AZAdjustTimesWgt", "adjustTimesList")
 {
     setMainWidgetTitle(adjustScreenTitle());
-    setContentWidget(list);
     for (int time = 0; time < 6; ++time) {
         auto *item = new ZSettingItem(list, QStringLiteral("%M"));
         item->appendSubItem(0, timeNames().at(time), false, 0);
@@ -96,39 +91,10 @@ AZAdjustTimesWgt::AZAdjustTimesWgt(QWidget *parent)
         list->insertItem(item);
         rows[time] = item;
     }
-    list->installEventFilter(this);
-    connect(list, &ZListBox::selected, this, &AZAdjustTimesWgt::slotSelected);
-
-    auto *softKey = new ZSoftKey("CST_2", this);
-    softKey->setText(ZSoftKey::Left, QStringLiteral(" "));
-    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
-    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
-    setSoftKey(softKey);
     list->setCurrentItem(0, false);
 }
 
 AZAdjustTimesWgt::~AZAdjustTimesWgt() = default;
-
-ZListBox *AZAdjustTimesWgt::listBox() const
-{
-    return list;
-}
-
-int AZAdjustTimesWgt::exec()
-{
-    show();
-    raise();
-    activateWindow();
-    list->setFocus();
-    // Our own loop: the settings screen that opens us runs a nested loop of its own.
-    if (!inLoop) {
-        inLoop = true;
-        const ZKeyGrab keys(this);
-        ZApplication::enter_loop();
-        inLoop = false;
-    }
-    return 1;
-}
 
 void AZAdjustTimesWgt::slotSelected(int index)
 {
@@ -155,21 +121,3 @@ void AZAdjustTimesWgt::slotSelected(int index)
         rows[index]->setSubItem(0, 1, choices.at(chosen));
 }
 
-void AZAdjustTimesWgt::slotBack()
-{
-    hide();
-    if (inLoop) {
-        inLoop = false;
-        ZApplication::exit_loop();
-    }
-}
-
-bool AZAdjustTimesWgt::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == list && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        slotBack();
-        return true;
-    }
-    return ZKbMainWidget::eventFilter(watched, event);
-}

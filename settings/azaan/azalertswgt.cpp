@@ -4,16 +4,12 @@
 
 #include <azaansettings.h>
 #include <vyndevice.h>
-#include <zapplication.h>
-#include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zresource.h>
 #include <zsingleselectdlg.h>
-#include <zsoftkey.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 
 #include <memory>
 
@@ -26,14 +22,12 @@ const char toneFolder[] = "/usr/data_resource/sound/alerts";
 } // namespace
 
 AZAlertsWgt::AZAlertsWgt(QWidget *parent, int time)
-    : ZKbMainWidget(parent, "AZAlertsWgt")
-    , list(new ZListBox(QStringLiteral("%M"), this, 40, "alertsList"))
+    : AZListScreen(parent, "AZAlertsWgt", "alertsList")
     , shownTime(time >= 0 && time < 6 ? time : -1)
 {
     const Row *entry = rowForCode(AlertCode);
     setMainWidgetTitle(shownTime < 0 ? (entry ? label(*entry) : QStringLiteral("Prayer Alert"))
                                      : timeNames().at(shownTime));
-    setContentWidget(list);
     const int count = shownTime < 0 ? 7 : 3;
     for (int row = 0; row < count; ++row) {
         auto *item = new ZSettingItem(list, QStringLiteral("%M"));
@@ -43,23 +37,10 @@ AZAlertsWgt::AZAlertsWgt(QWidget *parent, int time)
         rows << item;
     }
     refresh();
-    list->installEventFilter(this);
-    connect(list, &ZListBox::selected, this, &AZAlertsWgt::slotSelected);
-
-    auto *softKey = new ZSoftKey("CST_2", this);
-    softKey->setText(ZSoftKey::Left, QStringLiteral(" "));
-    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
-    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
-    setSoftKey(softKey);
     list->setCurrentItem(0, false);
 }
 
 AZAlertsWgt::~AZAlertsWgt() = default;
-
-ZListBox *AZAlertsWgt::listBox() const
-{
-    return list;
-}
 
 QStringList AZAlertsWgt::tones()
 {
@@ -95,21 +76,6 @@ void AZAlertsWgt::refresh()
     // Sound and reminder belong to an alert that is on.
     rows.at(1)->setEnabled(alert.kind == AzaanSettings::AlertSound);
     rows.at(2)->setEnabled(alert.kind != AzaanSettings::AlertOff);
-}
-
-int AZAlertsWgt::exec()
-{
-    show();
-    raise();
-    activateWindow();
-    list->setFocus();
-    if (!inLoop) {
-        inLoop = true;
-        const ZKeyGrab keys(this);
-        ZApplication::enter_loop();
-        inLoop = false;
-    }
-    return 1;
 }
 
 void AZAlertsWgt::slotSelected(int index)
@@ -196,23 +162,4 @@ void AZAlertsWgt::chooseReminder()
     if (chosen < 0 || chosen >= reminderMinutes().size() || chosen == checked)
         return;
     AzaanSettings::instance()->setTimeReminder(shownTime, QString::number(reminderMinutes().at(chosen)));
-}
-
-void AZAlertsWgt::slotBack()
-{
-    hide();
-    if (inLoop) {
-        inLoop = false;
-        ZApplication::exit_loop();
-    }
-}
-
-bool AZAlertsWgt::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == list && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        slotBack();
-        return true;
-    }
-    return ZKbMainWidget::eventFilter(watched, event);
 }

@@ -1,11 +1,10 @@
 #ifndef AZALERTSWGT_H
 #define AZALERTSWGT_H
 
-#include <zkbmainwidget.h>
+#include "azlistscreen.h"
 
 #include <QList>
 
-class ZListBox;
 class ZSettingItem;
 
 // "Prayer Alert": the alert's time (off, or minutes from the prayer: the switch of them all),
@@ -13,7 +12,7 @@ class ZSettingItem;
 // that time: its kind (off, a notification, the sound), its sound (the "Alert Sound" or a tone
 // of the phone's) and a reminder before it. Every choice is stored at once. Back (or the clear
 // key) leaves; exec returns when it does.
-class AZAlertsWgt : public ZKbMainWidget
+class AZAlertsWgt : public AZListScreen
 {
     Q_OBJECT
 public:
@@ -21,20 +20,13 @@ public:
     explicit AZAlertsWgt(QWidget *parent = nullptr, int time = -1);
     ~AZAlertsWgt() override;
 
-    int exec();
-    ZListBox *listBox() const;
-    bool isInLoop() const { return inLoop; }
     int time() const { return shownTime; }
 
     // The tones a time may ring with: the "Alert Sound" first (""), then the phone's own.
     static QStringList tones();
 
 public slots:
-    void slotSelected(int index);
-    void slotBack();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    void slotSelected(int index) override;
 
 private:
     void refresh();
@@ -43,10 +35,8 @@ private:
     void chooseSound();
     void chooseReminder();
 
-    ZListBox *list;
     QList<ZSettingItem *> rows;
     int shownTime;
-    bool inLoop = false;
 };
 
 #endif

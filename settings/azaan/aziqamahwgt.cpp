@@ -3,24 +3,17 @@
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
-#include <zapplication.h>
-#include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zresource.h>
 #include <zsingleselectdlg.h>
-#include <zsoftkey.h>
-
-#include <QKeyEvent>
 
 using namespace AZSettingTexts;
 
 AZIqamahWgt::AZIqamahWgt(QWidget *parent)
-    : ZKbMainWidget(parent, "AZIqamahWgt")
-    , list(new ZListBox(QStringLiteral("%M"), this, 40, "iqamahList"))
+    : AZListScreen(parent, "AZIqamahWgt", "iqamahList")
 {
     const Row *entry = rowForCode(IqamahCode);
     setMainWidgetTitle(entry ? label(*entry) : QStringLiteral("Iqamah"));
-    setContentWidget(list);
     const QStringList names = prayerNames();
     for (int prayer = 0; prayer < 5; ++prayer) {
         auto *item = new ZSettingItem(list, QStringLiteral("%M"));
@@ -29,38 +22,10 @@ AZIqamahWgt::AZIqamahWgt(QWidget *parent)
         list->insertItem(item);
         rows[prayer] = item;
     }
-    list->installEventFilter(this);
-    connect(list, &ZListBox::selected, this, &AZIqamahWgt::slotSelected);
-
-    auto *softKey = new ZSoftKey("CST_2", this);
-    softKey->setText(ZSoftKey::Left, QStringLiteral(" "));
-    softKey->setText(ZSoftKey::Right, RES_TEXT("TXT_RID_SOFTKEY_BACK", "Back"));
-    softKey->setClickedSlot(ZSoftKey::Right, this, SLOT(slotBack()));
-    setSoftKey(softKey);
     list->setCurrentItem(0, false);
 }
 
 AZIqamahWgt::~AZIqamahWgt() = default;
-
-ZListBox *AZIqamahWgt::listBox() const
-{
-    return list;
-}
-
-int AZIqamahWgt::exec()
-{
-    show();
-    raise();
-    activateWindow();
-    list->setFocus();
-    if (!inLoop) {
-        inLoop = true;
-        const ZKeyGrab keys(this);
-        ZApplication::enter_loop();
-        inLoop = false;
-    }
-    return 1;
-}
 
 void AZIqamahWgt::slotSelected(int index)
 {
@@ -86,23 +51,4 @@ void AZIqamahWgt::slotSelected(int index)
     const QString value = choices.at(chosen) == 0 ? QString() : QString::number(choices.at(chosen));
     if (AzaanSettings::instance()->setIqamah(index, value))
         rows[index]->setSubItem(0, 1, iqamahText(value));
-}
-
-void AZIqamahWgt::slotBack()
-{
-    hide();
-    if (inLoop) {
-        inLoop = false;
-        ZApplication::exit_loop();
-    }
-}
-
-bool AZIqamahWgt::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == list && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        slotBack();
-        return true;
-    }
-    return ZKbMainWidget::eventFilter(watched, event);
 }
