@@ -1,5 +1,6 @@
 #include <homescreenhost.h>
 #include <phone_asyncmsgreceiver.h>
+#include <phonemocks.h>
 #include <systemphone.h>
 #include <vynphone.h>
 #include <vynphonebackend.h>
@@ -85,42 +86,18 @@ private slots:
     void modemManagerModemRemoved();
 
 private:
-    bool mock(const QString &command);
+    bool mock(const QString &command) { return m_mocks.command(command); }
     bool mocks(const QStringList &commands);
-    QByteArray fixtureLine();
     QString statusLine(int line) const;
     ZHeader *header() const;
     QString screen() const;
 
-    QProcess m_fixture;
+    PhoneMocks m_mocks;
     std::unique_ptr<TestDevice> m_device;
     std::unique_ptr<HomeScreenHost> m_host;
     bool m_servicesUp = false;
     bool m_modemManagerUp = false;
 };
-
-bool tst_SystemPhone::mock(const QString &command)
-{
-    m_fixture.write(command.toUtf8() + '\n');
-    const QByteArray answer = fixtureLine();
-    if (answer != "ok")
-        qWarning() << command << answer;
-    return answer == "ok";
-}
-
-QByteArray tst_SystemPhone::fixtureLine()
-{
-    // The mocked services may write on the same output; the fixture's own lines carry its name.
-    for (;;) {
-        while (!m_fixture.canReadLine()) {
-            if (!m_fixture.waitForReadyRead(30000))
-                return QByteArray();
-        }
-        const QByteArray line = m_fixture.readLine().trimmed();
-        if (line.startsWith("phonemocks: "))
-            return line.mid(12);
-    }
-}
 
 bool tst_SystemPhone::mocks(const QStringList &commands)
 {
@@ -150,13 +127,8 @@ QString tst_SystemPhone::screen() const
 void tst_SystemPhone::initTestCase()
 {
     previousHandler = qInstallMessageHandler(keepWarnings);
-    m_fixture.setProgram(QStringLiteral("/usr/bin/python3"));
-    m_fixture.setArguments({ QStringLiteral(VYN_TEST_SOURCE_DIR "/phonemocks.py") });
-    m_fixture.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_fixture.start();
-    QVERIFY(m_fixture.waitForStarted());
-    const QByteArray address = fixtureLine();
-    QVERIFY2(address.startsWith("unix:"), address.constData());
+    const QByteArray address = m_mocks.start(QStringLiteral(VYN_TEST_SOURCE_DIR "/phonemocks.py"));
+    QVERIFY(!address.isEmpty());
     // Before the first use of the system bus in this process.
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
     qputenv("VYN_PHONE", "system");
@@ -180,8 +152,7 @@ void tst_SystemPhone::cleanupTestCase()
 {
     m_host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_fixture.closeWriteChannel();
-    m_fixture.waitForFinished(30000);
+    m_mocks.stop();
     m_device.reset();
     qInstallMessageHandler(previousHandler);
 }

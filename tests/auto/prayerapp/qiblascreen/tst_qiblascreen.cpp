@@ -1,11 +1,11 @@
 #include <qiblascreen.h>
 
+#include <phonemocks.h>
 #include <setup_set_manager.h>
 #include <testdevice.h>
 #include <worldclock_service.h>
 #include <zheadless.h>
 
-#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -26,44 +26,16 @@ private slots:
     void withoutACompass();
 
 private:
-    bool mock(const QString &command);
-    QByteArray fixtureLine();
+    bool mock(const QString &command) { return m_mocks.command(command); }
 
-    QProcess m_fixture;
+    PhoneMocks m_mocks;
     std::unique_ptr<TestDevice> m_device;
 };
 
-QByteArray tst_QiblaScreen::fixtureLine()
-{
-    for (;;) {
-        while (!m_fixture.canReadLine()) {
-            if (!m_fixture.waitForReadyRead(30000))
-                return QByteArray();
-        }
-        const QByteArray line = m_fixture.readLine().trimmed();
-        if (line.startsWith("phonemocks: "))
-            return line.mid(12);
-    }
-}
-
-bool tst_QiblaScreen::mock(const QString &command)
-{
-    m_fixture.write(command.toUtf8() + '\n');
-    const QByteArray answer = fixtureLine();
-    if (answer != "ok")
-        qWarning() << command << answer;
-    return answer == "ok";
-}
-
 void tst_QiblaScreen::initTestCase()
 {
-    m_fixture.setProgram(QStringLiteral("/usr/bin/python3"));
-    m_fixture.setArguments({ QStringLiteral(VYN_PHONE_MOCKS) });
-    m_fixture.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_fixture.start();
-    QVERIFY(m_fixture.waitForStarted());
-    const QByteArray address = fixtureLine();
-    QVERIFY2(address.startsWith("unix:"), address.constData());
+    const QByteArray address = m_mocks.start(QStringLiteral(VYN_PHONE_MOCKS));
+    QVERIFY(!address.isEmpty());
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
     qputenv("VYN_PHONE", "system");
     m_device = std::make_unique<TestDevice>();
@@ -74,8 +46,7 @@ void tst_QiblaScreen::initTestCase()
 
 void tst_QiblaScreen::cleanupTestCase()
 {
-    m_fixture.closeWriteChannel();
-    m_fixture.waitForFinished(30000);
+    m_mocks.stop();
     WORLDCLOCK_Service::dispose();
     m_device.reset();
 }
