@@ -68,7 +68,7 @@ QPixmap RES_ICON_Reader::readImage(const QString &hostPath)
 
 QPixmap RES_ICON_Reader::themeIcon(const QString &name)
 {
-    // Looked up as the icon theme specification says: ~/.icons, then icons of each data folder
+    // Looked up as freedesktop.org icon themes are: ~/.icons, then icons of each data folder
     // (the user's first), the theme in use or hicolor, then the unthemed pixmaps.
     QStringList themes;
     QStringList pixmaps;
