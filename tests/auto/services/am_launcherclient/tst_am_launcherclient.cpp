@@ -381,6 +381,9 @@ void tst_AM_LauncherClient::sessionEnvironmentFromOutside()
         qunsetenv("WAYLAND_DISPLAY");
     else
         qputenv("WAYLAND_DISPLAY", ownDisplay);
+    // Its announcement is heard here, not by the next case's listener.
+    QCopChannel launcher(AM_Global::getLauncherChannel());
+    QSignalSpy announced(&launcher, &QCopChannel::received);
     const int result = AM_LauncherClient::launchAppObject(QString::fromLatin1(environmentId), QString(), 2, true, true);
     for (const auto &[name, value] : { std::pair { "XDG_RUNTIME_DIR", runtime }, std::pair { "WAYLAND_DISPLAY", display },
                                        std::pair { "QT_QPA_PLATFORM", platform } }) {
@@ -391,6 +394,7 @@ void tst_AM_LauncherClient::sessionEnvironmentFromOutside()
     }
     QCOMPARE(result, 0);
     QTRY_COMPARE_WITH_TIMEOUT(recorded(), expected, 20000);
+    QTRY_COMPARE(announced.count(), 1);
 }
 
 void tst_AM_LauncherClient::dryRunOnlyAnnounces()
