@@ -214,6 +214,34 @@ bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
 
 } // namespace
 
+bool IslamicCalendar::solarHijriDate(const QDate &date, HijriDate &out)
+{
+    if (!date.isValid())
+        return false;
+    thread_local std::unique_ptr<UCalendar, CalendarCloser> calendar;
+    UErrorCode status = U_ZERO_ERROR;
+    if (!calendar) {
+        static const UChar utc[] = { 'U', 'T', 'C', 0 };
+        calendar.reset(ucal_open(utc, -1, "en@calendar=persian", UCAL_DEFAULT, &status));
+        if (U_FAILURE(status) || !calendar) {
+            calendar.reset();
+            return false;
+        }
+    }
+    // Noon of the day, so no zone rule can move it to another date.
+    const UDate millis = (double(date.toJulianDay()) - 2440588.0) * 86400000.0 + 43200000.0;
+    ucal_setMillis(calendar.get(), millis, &status);
+    const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
+    const int month = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
+    const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
+    if (U_FAILURE(status))
+        return false;
+    out.year = year;
+    out.month = month;
+    out.day = day;
+    return true;
+}
+
 HijriDate IslamicCalendar::hijriDate(const QDate &date, int adjustDays, HijriCalendarKind calendar)
 {
     if (!date.isValid())

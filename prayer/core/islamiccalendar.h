@@ -46,6 +46,9 @@ public:
 
     // The Hijri date of a day in a calendar, moved by a correction of whole days (moon sighting).
     static HijriDate hijriDate(const QDate &date, int adjustDays, HijriCalendarKind calendar);
+    // The Solar Hijri (Persian) date of a Gregorian day, from ICU's "persian" calendar: year,
+    // month 1 (Farvardin) to 12 (Esfand), day. False when ICU has no answer.
+    static bool solarHijriDate(const QDate &date, HijriDate &out);
 
     // The calendar and correction every date below is read with (tabular, none by default).
     void setCalendar(HijriCalendarKind calendar, int adjustDays);

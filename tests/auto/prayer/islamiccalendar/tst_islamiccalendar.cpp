@@ -91,6 +91,8 @@ private slots:
     void leapYears_data();
     void leapYears();
     void badInput();
+    void solarHijri_data();
+    void solarHijri();
 };
 
 void tst_IslamicCalendar::everyDayMatchesQt()
@@ -400,6 +402,34 @@ void tst_IslamicCalendar::badInput()
         calendar.nextIslamicEvent(date, eventDate, eventName);
         QVERIFY(!eventName.isEmpty());
     }
+}
+
+void tst_IslamicCalendar::solarHijri_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    // Nowruz, the first of Farvardin, falls on the day of the March equinox as seen in Tehran.
+    QTest::newRow("1 Farvardin 1403") << QDate(2024, 3, 20) << 1403 << 1 << 1;
+    QTest::newRow("the day before it") << QDate(2024, 3, 19) << 1402 << 12 << 29;
+    QTest::newRow("1 Farvardin 1404") << QDate(2025, 3, 21) << 1404 << 1 << 1;
+    // 1 Farvardin 1405 is 21 March 2026; six months of 31 days, then 30: 14 December is day 269.
+    QTest::newRow("today, 23 Azar 1405") << QDate(2026, 12, 14) << 1405 << 9 << 23;
+}
+
+void tst_IslamicCalendar::solarHijri()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    HijriDate persian;
+    QVERIFY(IslamicCalendar::solarHijriDate(date, persian));
+    QCOMPARE(persian.year, year);
+    QCOMPARE(persian.month, month);
+    QCOMPARE(persian.day, day);
+    QVERIFY(!IslamicCalendar::solarHijriDate(QDate(), persian));
 }
 
 QTEST_GUILESS_MAIN(tst_IslamicCalendar)
