@@ -36,7 +36,7 @@ int AzaanAlertAlarm::offsetMinutes(const QString &alert)
     }
 }
 
-AzaanAlertAlarm::Choices AzaanAlertAlarm::fivePrayers()
+AzaanAlertAlarm::Choices AzaanAlertAlarm::fivePrayersOn()
 {
     Choices choices;
     choices[1].on = false;

@@ -25,7 +25,7 @@ public:
     };
     using Choices = std::array<Choice, 6>;
     // The five prayers on, sunrise off, no reminders: a settings file written before.
-    static Choices fivePrayers();
+    static Choices fivePrayersOn();
 
     // The alarm's index: the prayer (0 to 4 of the five, 5 sunrise), plus this for a reminder.
     static constexpr int reminderIndex = 10;
@@ -35,7 +35,7 @@ public:
     // alert is "0". An alarm of the application that fell due within the late limit stays
     // beside it (the daemon may not have rung it yet: the phone off at the prayer).
     static void reschedule(const PrayerTimeline &timeline, qint64 nowSecondsSinceEpoch, const QString &alert,
-                           const Choices &choices = fivePrayers(), std::optional<qint64> sunrise = std::nullopt);
+                           const Choices &choices = fivePrayersOn(), std::optional<qint64> sunrise = std::nullopt);
     static void withdraw();
 };
 

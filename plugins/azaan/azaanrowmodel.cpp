@@ -83,13 +83,8 @@ QString AzaanRowModel::prayerText(const PrayerTimeline &timeline, int nowMinutes
     if (next >= 0) {
         const PrayerTimeline::Entry &entry = timeline.entries().at(next);
         text += prayerName(entry.prayer) + prayerTimeText(entry.clock);
-        if (const std::optional<int> after = PrayerExtras::iqamahMinutesAfter(entry.clock, iqamah.value(entry.prayer))) {
-            const QTime at = QTime(entry.clock.hour, entry.clock.minute).addSecs(*after * 60);
-            HourMinute clock;
-            clock.hour = at.hour();
-            clock.minute = at.minute();
-            text += QStringLiteral(" · ") + AZAAN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(clock));
-        }
+        if (const std::optional<HourMinute> clock = PrayerExtras::iqamahClock(entry.clock, iqamah.value(entry.prayer)))
+            text += QStringLiteral(" · ") + AZAAN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(*clock));
     }
     if (text.isEmpty())
         text = AZAAN_TEXT("TXT_RID_LIST_A_PRAYER_TIME_NOT_FOUND", "Prayer time not found");

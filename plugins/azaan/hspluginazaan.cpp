@@ -433,10 +433,10 @@ void HSPluginAzaan::updatePrayerRow()
     const AzaanSettings *settings = AzaanSettings::instance();
     if (settings->alertOn()) {
         AzaanAlertAlarm::Choices choices;
-        for (int time = 0; time < PrayerTimeCount; ++time) {
-            const AzaanSettings::TimeAlert alert = settings->timeAlert(time);
-            choices[size_t(time)].on = alert.kind != AzaanSettings::AlertOff;
-            choices[size_t(time)].reminderMinutes = alert.reminderMinutes;
+        const std::array<AzaanSettings::TimeAlert, 6> alerts = settings->timeAlerts();
+        for (size_t time = 0; time < alerts.size(); ++time) {
+            choices[time].on = alerts[time].kind != AzaanSettings::AlertOff;
+            choices[time].reminderMinutes = alerts[time].reminderMinutes;
         }
         const std::optional<qint64> sunrise = today.has(Sunrise) ? std::optional<qint64>(today.instantOf(Sunrise))
                                                                   : std::nullopt;
@@ -444,11 +444,8 @@ void HSPluginAzaan::updatePrayerRow()
     } else
         AzaanAlertAlarm::withdraw();
     // A city the phone does not know: say where one is chosen rather than only that nothing is found.
-    QStringList iqamah;
-    for (int prayer = 0; prayer < 5; ++prayer)
-        iqamah << settings->getIqamah(prayer);
     setRowText(AzaanRowModel::PrayerRow,
-               today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now), iqamah)
+               today.locationKnown ? AzaanRowModel::prayerText(timeline, timeline.minutesAt(now), settings->iqamahTimes())
                                    : AzaanRowModel::unknownCityText());
     model.setDay(timeline, timeline.minutesAt(now));
     updateDayDump();

@@ -219,10 +219,7 @@ void Azaan_Prayer_Time::slotRefresh()
             ? PrayerTimeCalculator::computeDay(calculator.location(), today.addDays(1))
             : PrayerDay();
     const PrayerExtras extras = m_day.locationKnown
-            ? PrayerExtras::of(m_day, tomorrowDay, ramadan,
-                               AzaanSettings::boundedNumber(settings->getImsakMinutes(), 0, 60,
-                                                            PrayerExtras::defaultImsakMinutes),
-                               AzaanSettings::clockMinutes(settings->getJumuahTime()))
+            ? PrayerExtras::of(m_day, tomorrowDay, ramadan, settings->imsakMinutes(), settings->jumuahMinutes())
             : PrayerExtras();
     const QTimeZone zone = calculator.location().zone;
     const std::optional<qint64> extraTimes[ExtraRowCount] = { extras.nightMiddle, extras.lastThird, extras.imsak,
@@ -236,6 +233,7 @@ void Azaan_Prayer_Time::slotRefresh()
         row->setVisible(extraTimes[index].has_value());
     }
 
+    const QStringList iqamahTimes = settings->iqamahTimes();
     for (int time = 0; time < PrayerTimeCount; ++time) {
         const std::optional<HourMinute> &clock = time == Fajr && tomorrowFajr ? tomorrowFajr : m_day.times[time];
         PrayerRowItem *row = m_rows[time];
@@ -251,13 +249,8 @@ void Azaan_Prayer_Time::slotRefresh()
         // The congregation's time at the mosque, after the call.
         const int prayer = int(std::find(std::begin(fivePrayers), std::end(fivePrayers), PrayerTime(time)) - std::begin(fivePrayers));
         if (clock && prayer < 5) {
-            if (const std::optional<int> after = PrayerExtras::iqamahMinutesAfter(*clock, settings->getIqamah(prayer))) {
-                const QTime at = QTime(clock->hour, clock->minute).addSecs(*after * 60);
-                HourMinute iqamah;
-                iqamah.hour = at.hour();
-                iqamah.minute = at.minute();
-                row->appendTextRow(SCREEN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(iqamah)));
-            }
+            if (const std::optional<HourMinute> iqamah = PrayerExtras::iqamahClock(*clock, iqamahTimes.value(prayer)))
+                row->appendTextRow(SCREEN_TEXT("FMT_RID_IQAMAH", "Iqamah %1").arg(PrayerDay::userClockText(*iqamah)));
         }
         row->setHighlighted(time == next);
         if (time == next)

@@ -35,8 +35,11 @@ int main(int argc, char **argv)
         qCInfo(zlog("prayer_app")) << "prayer alert is off: nothing to show for" << joined;
         return 0;
     }
-    if (started.isValid() && !started.missed
-        && (started.reminder || kindOf(started) == AzaanSettings::AlertNotification)) {
+    const auto isNotice = [kindOf](const PrayerAlarm &alarm) {
+        return alarm.isValid() && !alarm.missed
+                && (alarm.reminder || kindOf(alarm) == AzaanSettings::AlertNotification);
+    };
+    if (isNotice(started)) {
         Azaan_Prayer_Time(nullptr, "notice").notifyOnly(started);
         return 0;
     }
@@ -61,12 +64,12 @@ int main(int argc, char **argv)
     screen->show();
     // Started by the alarm daemon for the prayer alert, or reached by it while running (the
     // launcher starts no second copy): the alert comes over the prayer times either way.
-    const auto alertFor = [&app, &screen, kindOf](const QString &arguments) {
+    const auto alertFor = [&app, &screen, isNotice](const QString &arguments) {
         const PrayerAlarm alarm = PrayerAlarm::fromArguments(arguments);
         if (!alarm.isValid())
             return;
-        if (!alarm.missed && kindOf(alarm) != AzaanSettings::AlertOff
-            && (alarm.reminder || kindOf(alarm) == AzaanSettings::AlertNotification)) {
+        // A time switched off is refused by either.
+        if (isNotice(alarm)) {
             Azaan_Prayer_Time(nullptr, "notice").notifyOnly(alarm);
             return;
         }

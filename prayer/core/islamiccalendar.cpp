@@ -173,6 +173,33 @@ struct CalendarCloser
 const int ummAlQuraFirstYear = 1300;
 const int ummAlQuraLastYear = 1600;
 
+// A day's date in one of ICU's calendars (calendar: opened on first use, for this thread).
+bool icuDate(std::unique_ptr<UCalendar, CalendarCloser> &calendar, const char *locale, qint64 julianDay,
+             HijriDate &out)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    if (!calendar) {
+        static const UChar utc[] = { 'U', 'T', 'C', 0 };
+        calendar.reset(ucal_open(utc, -1, locale, UCAL_DEFAULT, &status));
+        if (U_FAILURE(status) || !calendar) {
+            calendar.reset();
+            return false;
+        }
+    }
+    // Noon of the day, so no zone rule can move it to another date.
+    const UDate millis = (double(julianDay) - 2440588.0) * 86400000.0 + 43200000.0;
+    ucal_setMillis(calendar.get(), millis, &status);
+    const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
+    const int month = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
+    const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
+    if (U_FAILURE(status))
+        return false;
+    out.year = year;
+    out.month = month;
+    out.day = day;
+    return true;
+}
+
 bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
 {
     // One calendar per thread: the batch tool computes on several.
@@ -186,27 +213,12 @@ bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
         out.day = int(julianDay - monthStart) + 1;
         return true;
     }
-    UErrorCode status = U_ZERO_ERROR;
-    if (!calendar) {
-        static const UChar utc[] = { 'U', 'T', 'C', 0 };
-        calendar.reset(ucal_open(utc, -1, "en@calendar=islamic-umalqura", UCAL_DEFAULT, &status));
-        if (U_FAILURE(status) || !calendar) {
-            calendar.reset();
-            return false;
-        }
-    }
-    // Noon of the day, so no zone rule can move it to another date.
-    const UDate millis = (double(julianDay) - 2440588.0) * 86400000.0 + 43200000.0;
-    ucal_setMillis(calendar.get(), millis, &status);
-    const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
-    const int monthOfYear = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
-    const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
-    if (U_FAILURE(status) || year < ummAlQuraFirstYear || year > ummAlQuraLastYear)
+    HijriDate date;
+    if (!icuDate(calendar, "en@calendar=islamic-umalqura", julianDay, date) || date.year < ummAlQuraFirstYear
+        || date.year > ummAlQuraLastYear)
         return false;
-    out.year = year;
-    out.month = monthOfYear;
-    out.day = day;
-    monthStart = julianDay - day + 1;
+    out = date;
+    monthStart = julianDay - date.day + 1;
     month = out;
     month.day = 1;
     return true;
@@ -216,30 +228,8 @@ bool ummAlQuraDate(qint64 julianDay, HijriDate &out)
 
 bool IslamicCalendar::solarHijriDate(const QDate &date, HijriDate &out)
 {
-    if (!date.isValid())
-        return false;
     thread_local std::unique_ptr<UCalendar, CalendarCloser> calendar;
-    UErrorCode status = U_ZERO_ERROR;
-    if (!calendar) {
-        static const UChar utc[] = { 'U', 'T', 'C', 0 };
-        calendar.reset(ucal_open(utc, -1, "en@calendar=persian", UCAL_DEFAULT, &status));
-        if (U_FAILURE(status) || !calendar) {
-            calendar.reset();
-            return false;
-        }
-    }
-    // Noon of the day, so no zone rule can move it to another date.
-    const UDate millis = (double(date.toJulianDay()) - 2440588.0) * 86400000.0 + 43200000.0;
-    ucal_setMillis(calendar.get(), millis, &status);
-    const int year = ucal_get(calendar.get(), UCAL_EXTENDED_YEAR, &status);
-    const int month = ucal_get(calendar.get(), UCAL_MONTH, &status) + 1;
-    const int day = ucal_get(calendar.get(), UCAL_DATE, &status);
-    if (U_FAILURE(status))
-        return false;
-    out.year = year;
-    out.month = month;
-    out.day = day;
-    return true;
+    return date.isValid() && icuDate(calendar, "en@calendar=persian", date.toJulianDay(), out);
 }
 
 HijriDate IslamicCalendar::hijriDate(const QDate &date, int adjustDays, HijriCalendarKind calendar)

@@ -1,29 +1,44 @@
 #include "prayerextras.h"
 
-std::optional<int> PrayerExtras::iqamahMinutesAfter(const HourMinute &prayerClock, const QString &stored)
+int PrayerExtras::clockMinutes(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
+    if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).size() != 2)
+        return -1;
+    bool hourOk = false;
+    bool minuteOk = false;
+    const int hour = parts.at(0).toInt(&hourOk, 10);
+    const int minute = parts.at(1).toInt(&minuteOk, 10);
+    if (!hourOk || !minuteOk || hour < 0 || hour > 23 || minute < 0 || minute > 59)
+        return -1;
+    return hour * 60 + minute;
+}
+
+std::optional<HourMinute> PrayerExtras::iqamahClock(const HourMinute &prayerClock, const QString &stored)
 {
     const QString text = stored.trimmed();
-    bool ok = false;
+    const int call = prayerClock.hour * 60 + prayerClock.minute;
+    int after = 0;
     if (text.contains(QLatin1Char(':'))) {
-        const QStringList parts = text.split(QLatin1Char(':'));
-        if (parts.size() != 2 || parts.at(1).size() != 2)
+        const int clock = clockMinutes(text);
+        if (clock < 0)
             return std::nullopt;
-        const int hour = parts.at(0).toInt(&ok);
-        if (!ok || hour < 0 || hour > 23)
-            return std::nullopt;
-        const int minute = parts.at(1).toInt(&ok);
-        if (!ok || minute < 0 || minute > 59)
-            return std::nullopt;
-        const int after = hour * 60 + minute - (prayerClock.hour * 60 + prayerClock.minute);
+        after = clock - call;
         // A time of the mosque's before the call belongs to another season's timetable.
-        if (after < 0 || after > largestIqamahMinutes)
+        if (after < 0)
             return std::nullopt;
-        return after;
+    } else {
+        bool ok = false;
+        after = text.toInt(&ok, 10);
+        if (!ok || after <= 0)
+            return std::nullopt;
     }
-    const int minutes = text.toInt(&ok, 10);
-    if (!ok || minutes <= 0 || minutes > largestIqamahMinutes)
+    if (after > largestIqamahMinutes)
         return std::nullopt;
-    return minutes;
+    HourMinute iqamah;
+    iqamah.hour = (call + after) / 60 % 24;
+    iqamah.minute = (call + after) % 60;
+    return iqamah;
 }
 
 PrayerExtras PrayerExtras::of(const PrayerDay &today, const PrayerDay &tomorrow, bool ramadan, int imsakMinutes,

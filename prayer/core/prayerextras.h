@@ -25,10 +25,12 @@ struct PrayerExtras
     static constexpr int defaultImsakMinutes = 10;
     static constexpr int largestIqamahMinutes = 180;
 
-    // The congregation's time as minutes after the call of a prayer at prayerClock: a stored
-    // "15" (minutes after it) or "12:45" (the mosque's clock time). None for "", "0", anything
-    // else, or a clock time before the call or more than three hours after it.
-    static std::optional<int> iqamahMinutesAfter(const HourMinute &prayerClock, const QString &stored);
+    // A clock time "HH:MM" as minutes from midnight; -1 for anything else.
+    static int clockMinutes(const QString &text);
+    // The congregation's clock time for a prayer called at prayerClock: a stored "15" (minutes
+    // after the call) or "12:45" (the mosque's clock time). None for "", "0", anything else, or
+    // a clock time before the call or more than three hours after it.
+    static std::optional<HourMinute> iqamahClock(const HourMinute &prayerClock, const QString &stored);
 
     // jumuahMinutes: the mosque's time as minutes from the day's midnight, or -1 for Dhuhr's.
     static PrayerExtras of(const PrayerDay &today, const PrayerDay &tomorrow, bool ramadan, int imsakMinutes,

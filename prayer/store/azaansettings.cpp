@@ -1,6 +1,7 @@
 #include "azaansettings.h"
 #include "azaansettingskeys.h"
 
+#include <prayerextras.h>
 #include <setup_set_manager.h>
 #include <vyndevice.h>
 
@@ -128,10 +129,11 @@ QString AzaanSettings::getJumuahTime() const { return read("HGM_HSA_JUMUAH", "")
 
 AzaanSettings::TimeAlert AzaanSettings::timeAlert(int time) const
 {
-    TimeAlert alert;
-    if (time < 0 || time >= 6)
-        return alert;
-    // One opening of the file: the view asks every minute.
+    return time < 0 || time >= 6 ? TimeAlert() : timeAlerts()[size_t(time)];
+}
+
+std::array<AzaanSettings::TimeAlert, 6> AzaanSettings::timeAlerts() const
+{
     const SETUP_SET_Manager manager(filePath(), true);
     const QString settingsGroup = QString::fromLatin1(group);
     const auto value = [&](const char *key) {
@@ -139,17 +141,24 @@ AzaanSettings::TimeAlert AzaanSettings::timeAlert(int time) const
         manager.getSettingInfo(settingsGroup, QString::fromLatin1(key), text, QString());
         return text.trimmed();
     };
-    const QString kind = value(AzaanSettingsKeys::alertKind[time]);
-    // The one choice of a file written before applies to the five prayers.
-    const int legacy = time == 1 ? AlertOff : (isOff(value("HGM_HSA_ALERT")) ? AlertOff : AlertSound);
-    alert.kind = kind.isEmpty() ? legacy : boundedNumber(kind, AlertOff, AlertSound, legacy);
-    alert.soundPath = value(AzaanSettingsKeys::alertSound[time]);
     // The "Alert Sound" as stored, even an empty one (which the player answers with its default).
-    if (alert.soundPath.isEmpty())
-        manager.getSettingInfo(settingsGroup, QStringLiteral("HGM_HSA_ALERT_PATH"), alert.soundPath,
-                               QString::fromLatin1(defaultAlertPath));
-    alert.reminderMinutes = boundedNumber(value(AzaanSettingsKeys::reminder[time]), 0, largestReminder, 0);
-    return alert;
+    QString alertSound;
+    manager.getSettingInfo(settingsGroup, QStringLiteral("HGM_HSA_ALERT_PATH"), alertSound,
+                           QString::fromLatin1(defaultAlertPath));
+    const bool alertOff = isOff(value("HGM_HSA_ALERT"));
+    std::array<TimeAlert, 6> alerts;
+    for (int time = 0; time < 6; ++time) {
+        TimeAlert &alert = alerts[size_t(time)];
+        const QString kind = value(AzaanSettingsKeys::alertKind[time]);
+        // The one choice of a file written before applies to the five prayers.
+        const int legacy = time == 1 || alertOff ? AlertOff : AlertSound;
+        alert.kind = kind.isEmpty() ? legacy : boundedNumber(kind, AlertOff, AlertSound, legacy);
+        alert.soundPath = value(AzaanSettingsKeys::alertSound[time]);
+        if (alert.soundPath.isEmpty())
+            alert.soundPath = alertSound;
+        alert.reminderMinutes = boundedNumber(value(AzaanSettingsKeys::reminder[time]), 0, largestReminder, 0);
+    }
+    return alerts;
 }
 
 QString AzaanSettings::getTimeAlertKind(int time) const
@@ -167,21 +176,33 @@ QString AzaanSettings::getTimeReminder(int time) const
     return time < 0 || time >= 6 ? QString() : read(AzaanSettingsKeys::reminder[time], "");
 }
 
+int AzaanSettings::imsakMinutes() const
+{
+    return boundedNumber(getImsakMinutes(), 0, 60, PrayerExtras::defaultImsakMinutes);
+}
+
+int AzaanSettings::jumuahMinutes() const
+{
+    return PrayerExtras::clockMinutes(getJumuahTime());
+}
+
+QStringList AzaanSettings::iqamahTimes() const
+{
+    const SETUP_SET_Manager manager(filePath(), true);
+    QStringList times;
+    for (const char *key : AzaanSettingsKeys::iqamah) {
+        QString text;
+        manager.getSettingInfo(QString::fromLatin1(group), QString::fromLatin1(key), text, QString());
+        times << text;
+    }
+    return times;
+}
+
 QString AzaanSettings::getIqamah(int prayer) const
 {
     if (prayer < 0 || prayer >= 5)
         return QString();
     return read(AzaanSettingsKeys::iqamah[prayer], "");
-}
-
-int AzaanSettings::clockMinutes(const QString &text)
-{
-    const QStringList parts = text.trimmed().split(QLatin1Char(':'));
-    if (parts.size() != 2 || parts.at(0).isEmpty() || parts.at(1).size() != 2)
-        return -1;
-    const int hour = boundedNumber(parts.at(0), 0, 23, -1);
-    const int minute = boundedNumber(parts.at(1), 0, 59, -1);
-    return hour < 0 || minute < 0 ? -1 : hour * 60 + minute;
 }
 
 QString AzaanSettings::getAdjustment(int time) const

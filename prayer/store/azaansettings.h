@@ -2,6 +2,9 @@
 #define AZAANSETTINGS_H
 
 #include <QString>
+#include <QStringList>
+
+#include <array>
 
 #include <memory>
 
@@ -41,9 +44,15 @@ public:
     // Jumu'ah as "HH:MM" (a missing or empty key: Dhuhr's time).
     QString getImsakMinutes() const;
     QString getJumuahTime() const;
+    // The same, read as the times apply them: Imsak's minutes (0 to 60, a damaged value 10),
+    // Jumu'ah as minutes from midnight (-1: at Dhuhr).
+    int imsakMinutes() const;
+    int jumuahMinutes() const;
     // The congregation's time of a prayer (0 Fajr to 4 Ishaa): "" none, minutes after the call
     // ("15"), or the mosque's clock time ("12:45").
     QString getIqamah(int prayer) const;
+    // The five prayers' texts with one opening of the file: the view asks every minute.
+    QStringList iqamahTimes() const;
     // The prayer alert rings only while the view, its prayer times and the alert are all on.
     bool alertOn() const;
 
@@ -59,6 +68,8 @@ public:
     };
     static constexpr int largestReminder = 60;
     TimeAlert timeAlert(int time) const;
+    // All six with one opening of the file: the view asks every minute.
+    std::array<TimeAlert, 6> timeAlerts() const;
     // The stored texts themselves ("" where a key is missing), for the settings screen.
     QString getTimeAlertKind(int time) const;
     QString getTimeAlertSound(int time) const;
@@ -99,9 +110,6 @@ public:
         QString hijriCalendar;
     };
     PrayerChoices prayerChoices() const;
-
-    // A stored Jumu'ah time as minutes from midnight; -1 for none or a damaged text.
-    static int clockMinutes(const QString &text);
 
     // A stored text read strictly as a whole number within [low, high]; anything else
     // (text, a number out of range) gives the fallback. The file is never rewritten for it.

@@ -2,6 +2,7 @@
 
 #include <azaansettings.h>
 #include <citytable.h>
+#include <prayerextras.h>
 #include <prayerlocation.h>
 #include <prayermethod.h>
 #include <vyndevice.h>
@@ -288,7 +289,7 @@ OptionsResult parseToolOptions(const QStringList &arguments, ToolOptions &option
         options.imsakGiven = true;
     }
     if (parser.isSet(jumuahOption)) {
-        options.jumuahMinutes = AzaanSettings::clockMinutes(parser.value(jumuahOption));
+        options.jumuahMinutes = PrayerExtras::clockMinutes(parser.value(jumuahOption));
         if (options.jumuahMinutes < 0)
             return error(QStringLiteral("bad --jumuah \"%1\" (HH:MM)").arg(parser.value(jumuahOption)));
         options.jumuahGiven = true;

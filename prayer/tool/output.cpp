@@ -52,9 +52,8 @@ void extraChoices(const ToolOptions &options, int &imsakMinutes, int &jumuahMinu
     imsakMinutes = PrayerExtras::defaultImsakMinutes;
     jumuahMinutes = -1;
     if (QFile::exists(VynDevice::hostPath(AzaanSettings::filePath()))) {
-        imsakMinutes = AzaanSettings::boundedNumber(AzaanSettings::instance()->getImsakMinutes(), 0, 60,
-                                                    PrayerExtras::defaultImsakMinutes);
-        jumuahMinutes = AzaanSettings::clockMinutes(AzaanSettings::instance()->getJumuahTime());
+        imsakMinutes = AzaanSettings::instance()->imsakMinutes();
+        jumuahMinutes = AzaanSettings::instance()->jumuahMinutes();
     }
     if (options.imsakGiven)
         imsakMinutes = options.imsakMinutes;

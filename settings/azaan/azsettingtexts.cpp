@@ -1,6 +1,7 @@
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
+#include <prayerextras.h>
 #include <prayermethod.h>
 #include <worldclock_service.h>
 #include <util_datetime.h>
@@ -382,7 +383,7 @@ QString iqamahText(const QString &stored)
 {
     const QString text = stored.trimmed();
     // The mosque's clock time, as its timetable gives it.
-    if (text.contains(QLatin1Char(':')) && AzaanSettings::clockMinutes(text) >= 0)
+    if (text.contains(QLatin1Char(':')) && PrayerExtras::clockMinutes(text) >= 0)
         return UTIL_DateTime::localeDigits(text);
     const int minutes = AzaanSettings::boundedNumber(text, 1, 180, 0);
     if (minutes == 0)
@@ -478,7 +479,7 @@ int choiceIndex(int code, const QString &stored)
         return AzaanSettings::boundedNumber(stored, -2, 2, 0) + 2;
     case ImsakCode: {
         // A stored number of minutes not among the choices shows as the nearest below it.
-        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, 10);
+        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, PrayerExtras::defaultImsakMinutes);
         int index = 0;
         for (int i = 0; i < imsakMinutes().size(); ++i) {
             if (imsakMinutes().at(i) <= minutes)
@@ -552,13 +553,13 @@ QString valueText(int code, const QString &stored)
     case AdjustCode:
         return adjustmentsText(*AzaanSettings::instance());
     case ImsakCode: {
-        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, 10);
+        const int minutes = AzaanSettings::boundedNumber(stored, 0, 60, PrayerExtras::defaultImsakMinutes);
         return minutes == 0 ? ZResource::text(context, atFajrId, "At Fajr")
                             : UTIL_DateTime::localeDigits(ZResource::text(context, imsakId, "%1 min before Fajr").arg(minutes));
     }
     case JumuahCode: {
         // The mosque's own time, also one the list does not offer.
-        const int minutes = AzaanSettings::clockMinutes(stored);
+        const int minutes = PrayerExtras::clockMinutes(stored);
         return minutes < 0 ? ZResource::text(context, atDhuhrId, "At Dhuhr") : UTIL_DateTime::localeDigits(stored.trimmed());
     }
     case IqamahCode:
