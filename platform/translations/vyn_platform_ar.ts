@@ -70,4 +70,11 @@
         <translation>لا توجد صور</translation>
     </message>
 </context>
+<context>
+    <name>LanguageScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_LANGUAGE</source>
+        <translation>اللغة</translation>
+    </message>
+</context>
 </TS>

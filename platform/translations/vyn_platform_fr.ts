@@ -70,4 +70,11 @@
         <translation>Aucune image</translation>
     </message>
 </context>
+<context>
+    <name>LanguageScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_LANGUAGE</source>
+        <translation>Langue</translation>
+    </message>
+</context>
 </TS>

@@ -79,6 +79,54 @@
         <source>TXT_RID_STANDARD_DHU_AL_HIJJAH</source>
         <translation>ذو الحجة</translation>
     </message>
+    <message>
+        <source>TXT_RID_STANDARD_FARVARDIN</source>
+        <translation>فروردين</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ORDIBEHESHT</source>
+        <translation>أرديبهشت</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_KHORDAD</source>
+        <translation>خرداد</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_TIR</source>
+        <translation>تير</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_MORDAD</source>
+        <translation>مرداد</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_SHAHRIVAR</source>
+        <translation>شهريور</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_MEHR</source>
+        <translation>مهر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ABAN</source>
+        <translation>آبان</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_AZAR</source>
+        <translation>آذر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_DEY</source>
+        <translation>دي</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_BAHMAN</source>
+        <translation>بهمن</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ESFAND</source>
+        <translation>إسفند</translation>
+    </message>
 </context>
 <context>
     <name>PrayerMethods</name>

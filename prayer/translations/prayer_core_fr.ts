@@ -79,6 +79,54 @@
         <source>TXT_RID_STANDARD_DHU_AL_HIJJAH</source>
         <translation>Dhou al-hijja</translation>
     </message>
+    <message>
+        <source>TXT_RID_STANDARD_FARVARDIN</source>
+        <translation>Farvardin</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ORDIBEHESHT</source>
+        <translation>Ordibehesht</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_KHORDAD</source>
+        <translation>Khordad</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_TIR</source>
+        <translation>Tir</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_MORDAD</source>
+        <translation>Mordad</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_SHAHRIVAR</source>
+        <translation>Chahrivar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_MEHR</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ABAN</source>
+        <translation>Aban</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_AZAR</source>
+        <translation>Azar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_DEY</source>
+        <translation>Dey</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_BAHMAN</source>
+        <translation>Bahman</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_ESFAND</source>
+        <translation>Esfand</translation>
+    </message>
 </context>
 <context>
     <name>PrayerMethods</name>

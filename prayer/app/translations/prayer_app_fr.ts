@@ -111,6 +111,10 @@
         <source>FMT_RID_REMINDER</source>
         <translation>%1 dans %2 minutes</translation>
     </message>
+    <message>
+        <source>FMT_RID_PERSIAN_DATE</source>
+        <translation>%1 %2 %3 HS</translation>
+    </message>
 </context>
 <context>
     <name>Azaan_Islamic_Events</name>

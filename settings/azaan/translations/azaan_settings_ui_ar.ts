@@ -387,6 +387,10 @@
         <source>TXT_RID_LIST_A_REMINDER</source>
         <translation>التذكير</translation>
     </message>
+    <message>
+        <source>TXT_RID_LIST_A_PERSIAN_DATE</source>
+        <translation>إظهار التاريخ الهجري الشمسي أيضًا</translation>
+    </message>
 </context>
 <context>
     <name>AZ_TimeZone</name>

@@ -1,0 +1,80 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>Global</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <translation>انتخاب</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <translation>بازگشت</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFilePicker</name>
+    <message>
+        <source>TXT_RID_HEADER_SELECT_TONE</source>
+        <translation>انتخاب آهنگ</translation>
+    </message>
+</context>
+<context>
+    <name>UTIL_DateTime</name>
+    <message>
+        <source>TXT_RID_STANDARD_AM</source>
+        <translation>ق.ظ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_PM</source>
+        <translation>ب.ظ</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreenHost</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_MENU</source>
+        <translation>منو</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CONTACTS</source>
+        <translation>مخاطبین</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenu</name>
+    <message>
+        <source>TXT_RID_HEADER_MENU</source>
+        <translation>منو</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalClockPanel</name>
+    <message>
+        <source>TXT_RID_HEADER_EXTERNAL_DISPLAY</source>
+        <translation>نمایشگر بیرونی</translation>
+    </message>
+</context>
+<context>
+    <name>FILEHUB_InsertDlg</name>
+    <message>
+        <source>TXT_RID_LIST_A_NO_FILES</source>
+        <translation>تصویری وجود ندارد</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_LANGUAGE</source>
+        <translation>زبان</translation>
+    </message>
+</context>
+</TS>

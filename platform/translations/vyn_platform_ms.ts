@@ -1,0 +1,80 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name>Global</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <translation>Pilih</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <translation>Kembali</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFilePicker</name>
+    <message>
+        <source>TXT_RID_HEADER_SELECT_TONE</source>
+        <translation>Pilih Nada</translation>
+    </message>
+</context>
+<context>
+    <name>UTIL_DateTime</name>
+    <message>
+        <source>TXT_RID_STANDARD_AM</source>
+        <translation>PG</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_PM</source>
+        <translation>PTG</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreenHost</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_MENU</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CONTACTS</source>
+        <translation>Kenalan</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenu</name>
+    <message>
+        <source>TXT_RID_HEADER_MENU</source>
+        <translation>Menu</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalClockPanel</name>
+    <message>
+        <source>TXT_RID_HEADER_EXTERNAL_DISPLAY</source>
+        <translation>Paparan luar</translation>
+    </message>
+</context>
+<context>
+    <name>FILEHUB_InsertDlg</name>
+    <message>
+        <source>TXT_RID_LIST_A_NO_FILES</source>
+        <translation>Tiada gambar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_LANGUAGE</source>
+        <translation>Bahasa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,80 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>Global</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_SELECT</source>
+        <translation>Seç</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <translation>Geri</translation>
+    </message>
+</context>
+<context>
+    <name>MediaFilePicker</name>
+    <message>
+        <source>TXT_RID_HEADER_SELECT_TONE</source>
+        <translation>Zil sesi seç</translation>
+    </message>
+</context>
+<context>
+    <name>UTIL_DateTime</name>
+    <message>
+        <source>TXT_RID_STANDARD_AM</source>
+        <translation>ÖÖ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_STANDARD_PM</source>
+        <translation>ÖS</translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreenHost</name>
+    <message>
+        <source>TXT_RID_SOFTKEY_MENU</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_CONTACTS</source>
+        <translation>Rehber</translation>
+    </message>
+</context>
+<context>
+    <name>AppMenu</name>
+    <message>
+        <source>TXT_RID_HEADER_MENU</source>
+        <translation>Menü</translation>
+    </message>
+</context>
+<context>
+    <name>ExternalClockPanel</name>
+    <message>
+        <source>TXT_RID_HEADER_EXTERNAL_DISPLAY</source>
+        <translation>Dış ekran</translation>
+    </message>
+</context>
+<context>
+    <name>FILEHUB_InsertDlg</name>
+    <message>
+        <source>TXT_RID_LIST_A_NO_FILES</source>
+        <translation>Resim yok</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageScreen</name>
+    <message>
+        <source>TXT_RID_HEADER_LANGUAGE</source>
+        <translation>Dil</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id">
+<context>
+    <name>HSPluginClock</name>
+    <message>
+        <source>TEMP_HOMESCREEN</source>
+        <translation>Jam</translation>
+    </message>
+</context>
+<context>
+    <name>ClockSettingWgt</name>
+    <message>
+        <source>TXT_RID_HEADER_EXTERNAL_CLOCK_STYLE</source>
+        <translation>Gaya jam layar luar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_DIGITAL</source>
+        <translation>Digital</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ANALOG</source>
+        <translation>Analog</translation>
+    </message>
+</context>
+<context>
+    <name>HSPluginClockSettingInfo</name>
+    <message>
+        <source>TXT_RID_SETTING_A_EXTERNAL_CLOCK_STYLE</source>
+        <translation>Gaya jam layar luar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name>HSPluginDate</name>
+    <message>
+        <source>TXT_RID_IDLE_DATE_NAME</source>
+        <translation>Tarikh</translation>
+    </message>
+</context>
+<context>
+    <name>DateSettingInfo</name>
+    <message>
+        <source>TXT_RID_SETTING_A_DATE</source>
+        <translation>Tarikh</translation>
+    </message>
+</context>
+<context>
+    <name>DateSettingWgt</name>
+    <message>
+        <source>TXT_RID_HEADER_DATE</source>
+        <translation>Tarikh</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_DATE_DISPLAY</source>
+        <translation>Paparan Tarikh</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_ON</source>
+        <translation>Hidup</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_OFF</source>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SOFTKEY_BACK</source>
+        <translation>Kembali</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa">
+<context>
+    <name>HSPluginShortcutSetup</name>
+    <message>
+        <source>TXT_RID_IDLE_SHORTCUT_NAME</source>
+        <translation>میان‌برها</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICONS</source>
+        <translation>نمادها</translation>
+    </message>
+    <message>
+        <source>FMT_RID_SHORTCUT_NOT_INSTALLED</source>
+        <translation>%1 (نصب‌نشده)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ISLAMIC_CALENDAR</source>
+        <translation>تقویم اسلامی</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_RECENT_CALLS</source>
+        <translation>تماس‌های اخیر</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MESSAGES</source>
+        <translation>پیام‌ها</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ALARM_CLOCK</source>
+        <translation>زنگ هشدار</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MUSIC</source>
+        <translation>موسیقی</translation>
+    </message>
+</context>
+<context>
+    <name>HSSCSettingWidget</name>
+    <message>
+        <source>TXT_RID_HEADER_ICONS</source>
+        <translation>نمادها</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICON_DISPLAY</source>
+        <translation>نمایش نمادها</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_ICON_DISPLAY</source>
+        <translation>نمایش نمادها</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_SHOW</source>
+        <translation>نمایش</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_HIDE</source>
+        <translation>پنهان</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SHOW</source>
+        <translation>نمایش</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIDE</source>
+        <translation>پنهان</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_LEFT</source>
+        <translation>چپ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_RIGHT</source>
+        <translation>راست</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_UP</source>
+        <translation>بالا</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_DOWN</source>
+        <translation>پایین</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_LEFT</source>
+        <translation>چپ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RIGHT</source>
+        <translation>راست</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_UP</source>
+        <translation>بالا</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DOWN</source>
+        <translation>پایین</translation>
+    </message>
+</context>
+</TS>

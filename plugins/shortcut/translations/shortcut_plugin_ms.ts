@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms">
+<context>
+    <name>HSPluginShortcutSetup</name>
+    <message>
+        <source>TXT_RID_IDLE_SHORTCUT_NAME</source>
+        <translation>Pintasan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICONS</source>
+        <translation>Ikon</translation>
+    </message>
+    <message>
+        <source>FMT_RID_SHORTCUT_NOT_INSTALLED</source>
+        <translation>%1 (tidak dipasang)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ISLAMIC_CALENDAR</source>
+        <translation>Kalendar Islam</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_RECENT_CALLS</source>
+        <translation>Panggilan Terkini</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MESSAGES</source>
+        <translation>Mesej</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ALARM_CLOCK</source>
+        <translation>Jam Penggera</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MUSIC</source>
+        <translation>Muzik</translation>
+    </message>
+</context>
+<context>
+    <name>HSSCSettingWidget</name>
+    <message>
+        <source>TXT_RID_HEADER_ICONS</source>
+        <translation>Ikon</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICON_DISPLAY</source>
+        <translation>Paparan Ikon</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_ICON_DISPLAY</source>
+        <translation>Paparan Ikon</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_SHOW</source>
+        <translation>Tunjukkan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_HIDE</source>
+        <translation>Sembunyikan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SHOW</source>
+        <translation>Tunjukkan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIDE</source>
+        <translation>Sembunyikan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_LEFT</source>
+        <translation>Kiri</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_RIGHT</source>
+        <translation>Kanan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_UP</source>
+        <translation>Atas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_DOWN</source>
+        <translation>Bawah</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_LEFT</source>
+        <translation>Kiri</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RIGHT</source>
+        <translation>Kanan</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_UP</source>
+        <translation>Atas</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DOWN</source>
+        <translation>Bawah</translation>
+    </message>
+</context>
+</TS>

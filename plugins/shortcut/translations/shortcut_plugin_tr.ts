@@ -1,0 +1,102 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>HSPluginShortcutSetup</name>
+    <message>
+        <source>TXT_RID_IDLE_SHORTCUT_NAME</source>
+        <translation>Kısayollar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICONS</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>FMT_RID_SHORTCUT_NOT_INSTALLED</source>
+        <translation>%1 (yüklü değil)</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ISLAMIC_CALENDAR</source>
+        <translation>İslami takvim</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_RECENT_CALLS</source>
+        <translation>Son aramalar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MESSAGES</source>
+        <translation>Mesajlar</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_ALARM_CLOCK</source>
+        <translation>Çalar saat</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SHORTCUT_MUSIC</source>
+        <translation>Müzik</translation>
+    </message>
+</context>
+<context>
+    <name>HSSCSettingWidget</name>
+    <message>
+        <source>TXT_RID_HEADER_ICONS</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_ICON_DISPLAY</source>
+        <translation>Simge gösterimi</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_ICON_DISPLAY</source>
+        <translation>Simge gösterimi</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_SHOW</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_B_HIDE</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_SHOW</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>TXT_RID_LIST_A_HIDE</source>
+        <translation>Gizle</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_LEFT</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_RIGHT</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_UP</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>TXT_RID_SETTING_A_DOWN</source>
+        <translation>Aşağı</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_LEFT</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_RIGHT</source>
+        <translation>Sağ</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_UP</source>
+        <translation>Yukarı</translation>
+    </message>
+    <message>
+        <source>TXT_RID_HEADER_DOWN</source>
+        <translation>Aşağı</translation>
+    </message>
+</context>
+</TS>

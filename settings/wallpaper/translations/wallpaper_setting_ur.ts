@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur">
+<context>
+    <name>ChangeWallPaperInfo</name>
+    <message>
+        <source>TXT_RID_OPTION_CHANGE_WALLPAPER</source>
+        <translation>وال پیپر تبدیل کریں</translation>
+    </message>
+    <message>
+        <source>HS_TEMP</source>
+        <translation>وال پیپر تبدیل کریں</translation>
+    </message>
+</context>
+</TS>
