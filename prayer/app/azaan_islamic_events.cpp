@@ -4,6 +4,7 @@
 #include <islamiccalendar.h>
 #include <prayerlocation.h>
 #include <util_datetime.h>
+#include <zdetailitem.h>
 #include <zresource.h>
 #include <zsystemclock.h>
 
@@ -21,7 +22,10 @@ Azaan_Islamic_Events::Azaan_Islamic_Events(QWidget *parent, const char *name)
     applyStoredHijriCalendar(calendar);
     const QDate today = ZSystemClock::currentDateTime().date();
     // Where the year stands, above the events to come.
-    m_frame.addRow(RES_TEXT("TXT_RID_LIST_A_TODAY", "Today"), Azaan_Prayer_Time::hijriDateText(today));
+    ZDetailItem *todayRow = m_frame.addRow(RES_TEXT("TXT_RID_LIST_A_TODAY", "Today"), Azaan_Prayer_Time::hijriDateText(today));
+    const QString persian = Azaan_Prayer_Time::persianDateText(today);
+    if (!persian.isEmpty())
+        todayRow->appendTextRow(persian);
     GregorianDate current = GregorianDate::fromDate(today);
     for (int i = 0; i < eventCount; ++i) {
         GregorianDate eventDate;

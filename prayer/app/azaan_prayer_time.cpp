@@ -153,6 +153,17 @@ QString Azaan_Prayer_Time::hijriDateText(const QDate &date)
                                                .arg(hijri.year));
 }
 
+QString Azaan_Prayer_Time::persianDateText(const QDate &date)
+{
+    HijriDate persian;
+    if (!AzaanSettings::instance()->showsPersianDate() || !IslamicCalendar::solarHijriDate(date, persian))
+        return QString();
+    return UTIL_DateTime::localeDigits(SCREEN_TEXT("FMT_RID_PERSIAN_DATE", "%1 %2 %3 SH")
+                                               .arg(persian.day)
+                                               .arg(IslamicCalendar::solarHijriMonthName(persian.month))
+                                               .arg(persian.year));
+}
+
 QString Azaan_Prayer_Time::timeLeftText(int minutes)
 {
     const int hours = minutes / 60;
@@ -179,7 +190,7 @@ void Azaan_Prayer_Time::slotRefresh()
     const WORLDCLOCK_Service *worldClock = WORLDCLOCK_Service::getInstance();
     m_info->setDay(worldClock ? worldClock->translateCityName(settings->getCity()) : settings->getCity(),
                    UTIL_DateTime::dateToString(today, 0), hijriDateText(today),
-                   methodText(settings->getPrayerMethod()));
+                   methodText(settings->getPrayerMethod()), persianDateText(today));
     QStringList notes;
     if (!m_day.locationKnown) {
         // No times rather than made-up ones: say why, and where the city is chosen.

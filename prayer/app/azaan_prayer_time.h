@@ -31,6 +31,8 @@ public:
     static QString timeText(bool found, int hour, int minute);
     // "12 Dhu al-Hijjah 1445 AH" for a Gregorian day, in the display language.
     static QString hijriDateText(const QDate &date);
+    // The Solar Hijri date when the user shows it; empty otherwise.
+    static QString persianDateText(const QDate &date);
     // "in 1 h 12 min", "in 40 min", "in 2 h".
     static QString timeLeftText(int minutes);
 

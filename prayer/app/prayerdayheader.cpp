@@ -23,12 +23,13 @@ PrayerDayHeader::PrayerDayHeader(QWidget *parent)
 }
 
 void PrayerDayHeader::setDay(const QString &city, const QString &date, const QString &hijriDate,
-                             const QString &method)
+                             const QString &method, const QString &persianDate)
 {
     m_city = city;
     m_date = date;
     m_hijriDate = hijriDate;
     m_method = method;
+    m_persianDate = persianDate;
     contentChanged();
 }
 
@@ -41,6 +42,8 @@ void PrayerDayHeader::setNotes(const QStringList &notes)
 void PrayerDayHeader::contentChanged()
 {
     QStringList line { m_city, m_date, m_hijriDate, m_method };
+    if (!m_persianDate.isEmpty())
+        line << m_persianDate;
     line += m_notes;
     ZHeadless::setDumpText(this, line.join(QLatin1Char('\t')));
     updateGeometry();
@@ -66,6 +69,8 @@ int PrayerDayHeader::heightForWidth(int width) const
     const QFontMetrics bold(boldFont());
     const QFontMetrics small(smallFont());
     int height = 2 * verticalMargin + bold.height() + small.height();
+    if (!m_persianDate.isEmpty())
+        height += small.height();
     const int available = qMax(1, width - 2 * horizontalMargin);
     for (const QString &note : m_notes)
         height += small.boundingRect(QRect(0, 0, available, 10000), Qt::TextWordWrap, note).height();
@@ -88,8 +93,9 @@ void PrayerDayHeader::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const Qt::LayoutDirection direction = layoutDirection();
-    const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeading) | Qt::AlignVCenter;
-    const Qt::Alignment trailing = QStyle::visualAlignment(direction, Qt::AlignTrailing) | Qt::AlignVCenter;
+    // Absolute: a name in Latin letters on a right-to-left screen stays on the leading side.
+    const Qt::Alignment leading = QStyle::visualAlignment(direction, Qt::AlignLeading) | Qt::AlignVCenter | Qt::AlignAbsolute;
+    const Qt::Alignment trailing = QStyle::visualAlignment(direction, Qt::AlignTrailing) | Qt::AlignVCenter | Qt::AlignAbsolute;
     const QRect inner = rect().adjusted(horizontalMargin, verticalMargin, -horizontalMargin, -verticalMargin);
     const QPalette colours = palette();
 
@@ -111,6 +117,8 @@ void PrayerDayHeader::paintEvent(QPaintEvent *)
     const QColor accent(0x1f, 0x4e, 0x79);
     int y = drawLine(inner.top(), boldFont(), m_city, m_date, accent);
     y = drawLine(y, smallFont(), m_hijriDate, m_method, text);
+    if (!m_persianDate.isEmpty())
+        y = drawLine(y, smallFont(), m_persianDate, QString(), text);
 
     painter.setFont(smallFont());
     painter.setPen(text);

@@ -156,6 +156,29 @@ QString IslamicCalendar::hijriMonthName(int month)
     return ZResource::text("IslamicCalendar", ids[month - 1], names[month - 1]);
 }
 
+QString IslamicCalendar::solarHijriMonthName(int month)
+{
+    static const char *const ids[] = {
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_FARVARDIN"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_ORDIBEHESHT"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_KHORDAD"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_TIR"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_MORDAD"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_SHAHRIVAR"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_MEHR"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_ABAN"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_AZAR"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_DEY"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_BAHMAN"),
+        QT_TRANSLATE_NOOP("IslamicCalendar", "TXT_RID_STANDARD_ESFAND"),
+    };
+    static const char *const names[] = { "Farvardin", "Ordibehesht", "Khordad", "Tir", "Mordad", "Shahrivar",
+                                         "Mehr", "Aban", "Azar", "Dey", "Bahman", "Esfand" };
+    if (month < 1 || month > 12)
+        return QString();
+    return ZResource::text("IslamicCalendar", ids[month - 1], names[month - 1]);
+}
+
 bool IslamicCalendar::isHijriLeapYear(int year)
 {
     const qint64 cycleYear = year - floorDivide(year, 30) * 30;

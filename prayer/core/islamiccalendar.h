@@ -49,6 +49,7 @@ public:
     // The Solar Hijri (Persian) date of a Gregorian day, from ICU's "persian" calendar: year,
     // month 1 (Farvardin) to 12 (Esfand), day. False when ICU has no answer.
     static bool solarHijriDate(const QDate &date, HijriDate &out);
+    static QString solarHijriMonthName(int month);
 
     // The calendar and correction every date below is read with (tabular, none by default).
     void setCalendar(HijriCalendarKind calendar, int adjustDays);

@@ -3,6 +3,7 @@
 
 #include <prayerextras.h>
 #include <setup_set_manager.h>
+#include <util_language.h>
 #include <vyndevice.h>
 
 #include <QDir>
@@ -124,6 +125,16 @@ QString AzaanSettings::getAsrMethod() const { return read("HGM_HSA_ASR_METHOD", 
 QString AzaanSettings::getHighLatitudeRule() const { return read("HGM_HSA_HIGH_LATITUDE", "0"); }
 QString AzaanSettings::getHijriAdjust() const { return read("HGM_HSA_HIJRI_ADJUST", "0"); }
 QString AzaanSettings::getHijriCalendar() const { return read("HGM_HSA_HIJRI_CALENDAR", "0"); }
+QString AzaanSettings::getPersianDate() const { return read("HGM_HSA_PERSIAN_DATE", ""); }
+
+bool AzaanSettings::showsPersianDate() const
+{
+    const QString stored = getPersianDate().trimmed();
+    if (stored == QLatin1String("1") || stored == QLatin1String("0"))
+        return stored == QLatin1String("1");
+    return UTIL_Language::getSystemLanguageCode().toLower().section(QLatin1Char('-'), 0, 0) == QLatin1String("fa");
+}
+
 QString AzaanSettings::getImsakMinutes() const { return read("HGM_HSA_IMSAK", "10"); }
 QString AzaanSettings::getJumuahTime() const { return read("HGM_HSA_JUMUAH", ""); }
 

@@ -40,6 +40,10 @@ public:
     QString getAdjustment(int time) const;
     QString getHijriAdjust() const;
     QString getHijriCalendar() const;
+    // The Solar Hijri (Persian) date beside the Hijri one: "1" shown, "0" not, no key: shown
+    // when the display language is Persian.
+    QString getPersianDate() const;
+    bool showsPersianDate() const;
     // Imsak's minutes before Fajr in Ramadan (a missing key: 10), and the mosque's own time of
     // Jumu'ah as "HH:MM" (a missing or empty key: Dhuhr's time).
     QString getImsakMinutes() const;
@@ -91,6 +95,7 @@ public:
     bool setAdjustment(int time, const QString &value);
     bool setHijriAdjust(const QString &value);
     bool setHijriCalendar(const QString &value);
+    bool setPersianDate(const QString &value);
     bool setImsakMinutes(const QString &value);
     bool setJumuahTime(const QString &value);
     bool setIqamah(int prayer, const QString &value);

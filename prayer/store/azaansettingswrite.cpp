@@ -41,6 +41,7 @@ bool AzaanSettings::setAsrMethod(const QString &value) { return write("HGM_HSA_A
 bool AzaanSettings::setHighLatitudeRule(const QString &value) { return write("HGM_HSA_HIGH_LATITUDE", value, true); }
 bool AzaanSettings::setHijriAdjust(const QString &value) { return write("HGM_HSA_HIJRI_ADJUST", value, true); }
 bool AzaanSettings::setHijriCalendar(const QString &value) { return write("HGM_HSA_HIJRI_CALENDAR", value, true); }
+bool AzaanSettings::setPersianDate(const QString &value) { return write("HGM_HSA_PERSIAN_DATE", value, true); }
 bool AzaanSettings::setImsakMinutes(const QString &value) { return write("HGM_HSA_IMSAK", value, true); }
 bool AzaanSettings::setJumuahTime(const QString &value) { return write("HGM_HSA_JUMUAH", value, true); }
 

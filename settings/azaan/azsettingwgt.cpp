@@ -2,6 +2,7 @@
 #include "az_timezone.h"
 #include "azadjusttimeswgt.h"
 #include "azalertswgt.h"
+#include "azhijricalendarwgt.h"
 #include "aziqamahwgt.h"
 #include "azsettingtexts.h"
 
@@ -262,10 +263,12 @@ void AZSettingWgt::quadStyleShortcutPicker(ZSettingItem *item, int code)
     case AsrCode:
     case HighLatitudeCode:
     case HijriAdjustCode:
-    case HijriCalendarCode:
     case ImsakCode:
     case JumuahCode:
         chooseListed(item, code);
+        break;
+    case HijriCalendarCode:
+        chooseHijriCalendar(item);
         break;
     case AdjustCode:
         chooseAdjustments(item);
@@ -327,7 +330,6 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
     AzaanSettings *settings = AzaanSettings::instance();
     const QStringList &choices = code == AsrCode ? asrNames()
             : code == HighLatitudeCode          ? highLatitudeNames()
-            : code == HijriCalendarCode         ? hijriCalendarNames()
             : code == ImsakCode                 ? imsakNames()
             : code == JumuahCode                ? jumuahNames()
                                                 : hijriAdjustNames();
@@ -347,6 +349,14 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
                                                    : QString::number(chosen);
     if ((settings->*entry->write)(stored))
         item->setSubItem(0, 1, valueText(code, stored));
+}
+
+void AZSettingWgt::chooseHijriCalendar(ZSettingItem *item)
+{
+    auto screen = std::make_unique<AZHijriCalendarWgt>(nullptr);
+    screen->exec();
+    item->setSubItem(0, 1, valueText(HijriCalendarCode, AzaanSettings::instance()->getHijriCalendar()));
+    restoreTitle();
 }
 
 void AZSettingWgt::chooseIqamah(ZSettingItem *item)

@@ -55,6 +55,7 @@ private:
     void chooseListed(ZSettingItem *item, int code);
     void chooseAdjustments(ZSettingItem *item);
     void chooseIqamah(ZSettingItem *item);
+    void chooseHijriCalendar(ZSettingItem *item);
     void chooseCity(ZSettingItem *item);
     void chooseAlertSound(ZSettingItem *item);
     void readStates();

@@ -14,6 +14,7 @@
 #include <zsoftkey.h>
 
 #include <QProcess>
+#include <QSet>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -70,8 +71,14 @@ private slots:
     void monthAtAGlance_data();
     void monthAtAGlance();
     void iqamahBesideThePrayers();
+    void digitsOfTheLanguage_data();
+    void digitsOfTheLanguage();
+    void persianDate_data();
+    void persianDate();
 
 private:
+    // The display language as the phone sets it: stored, its texts, its digits and direction.
+    void useLanguage(const QString &code);
     void setSettings(const QString &city, const QString &timeFormat);
     // settleMs: how long the program runs before its screenshot (keys typed need their time).
     Run runProgram(const QStringList &arguments, int settleMs = 20);
@@ -101,6 +108,16 @@ void tst_PrayerApp::setSettings(const QString &city, const QString &timeFormat)
     formats.setSettingInfo(QStringLiteral("DateTime"), QStringLiteral("TimeFormat"), timeFormat);
     formats.setSettingInfo(QStringLiteral("DateTime"), QStringLiteral("DateFormat"), "dd/MM/yyyy");
     QVERIFY(formats.commit());
+}
+
+void tst_PrayerApp::useLanguage(const QString &code)
+{
+    SETUP_SET_Manager system(QStringLiteral("/tmp/vyn_system.cfg"));
+    system.setSettingInfo(QStringLiteral("SYS_SYSTEM_SET"), QStringLiteral("LanguageType"), code);
+    QVERIFY(system.commit());
+    ZResource::loadLanguage(code == QLatin1String("en-us") ? QString() : code);
+    QLocale::setDefault(QLocale(code));
+    QGuiApplication::setLayoutDirection(ZApplication::isRtlLanguage(code) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 Run tst_PrayerApp::runProgram(const QStringList &arguments, int settleMs)
@@ -525,7 +542,7 @@ void tst_PrayerApp::dayStaysInSight_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QTime>("opened");
-    for (const char *language : { "en-us", "ar" }) {
+    for (const char *language : { "en-us", "ar", "fa", "bn", "id" }) {
         for (const QTime &time : { QTime(4, 0), QTime(10, 0), QTime(14, 0), QTime(19, 0), QTime(23, 0) })
             QTest::addRow("%s %s", language, qPrintable(time.toString(QStringLiteral("HH:mm"))))
                     << QString::fromLatin1(language) << time;
@@ -539,8 +556,8 @@ void tst_PrayerApp::dayStaysInSight()
     QFETCH(QString, language);
     QFETCH(QTime, opened);
     setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
-    if (language == QLatin1String("ar"))
-        QVERIFY(ZResource::loadLanguage(language));
+    // Persian adds the Solar Hijri date as a third line.
+    useLanguage(language);
     ZSystemClock::setFixed(QDateTime(QDate(2024, 3, 11), opened, QTimeZone("Asia/Dubai")));
     Azaan_Prayer_Time screen(nullptr, "");
     screen.resize(320, 240);
@@ -550,11 +567,7 @@ void tst_PrayerApp::dayStaysInSight()
     const auto whole = [](const QWidget *widget) {
         return !widget->visibleRegion().isEmpty() && widget->visibleRegion().boundingRect() == widget->rect();
     };
-    QWidget *header = nullptr;
-    for (QWidget *widget : screen.findChildren<QWidget *>()) {
-        if (widget->property(ZHeadless::DumpProperty).toString().contains(QLatin1String("1445")))
-            header = widget;
-    }
+    QWidget *header = screen.findChild<QWidget *>(QStringLiteral("prayerDayHeader"));
     QVERIFY(header);
     QVERIFY2(whole(header), qPrintable(QStringLiteral("%1 of the day's header in sight")
                                                .arg(header->visibleRegion().boundingRect().height())));
@@ -568,7 +581,7 @@ void tst_PrayerApp::dayStaysInSight()
     }
     QVERIFY(next && whole(next));
     QVERIFY(firstShown && whole(firstShown));
-    ZResource::loadLanguage(QString());
+    useLanguage(QStringLiteral("en-us"));
 }
 
 void tst_PrayerApp::timesAcrossASwitch_data()
@@ -809,6 +822,100 @@ void tst_PrayerApp::iqamahBesideThePrayers()
     QCOMPARE(run.dump.mid(2, 6), QStringList({ "Fajr\t05:16\tIqamah 05:40", "Sunrise\t06:30",
                                                "Dhuhr\t12:30\tIqamah 12:45\tin 3 h 30 min", "Asr\t15:54",
                                                "Maghrib\t18:30", "Ishaa\t19:40" }));
+}
+
+void tst_PrayerApp::digitsOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("zero"); // the one digit style of the screen ("" any one)
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("fa: Extended Arabic-Indic") << "fa" << QString::fromUtf8("\u06f0") << QStringList();
+    QTest::newRow("bn: Bengali") << "bn" << QString::fromUtf8("\u09e6") << QStringList();
+    QTest::newRow("ur: one style") << "ur" << QString() << QStringList();
+    QTest::newRow("ar: Arabic-Indic") << "ar" << QString::fromUtf8("\u0660") << QStringList();
+    // Turkish capitals keep their dot: İmsak (Fajr), İkindi (Asr), never "Ikindi".
+    QTest::newRow("tr: dotted capital I") << "tr" << QStringLiteral("0")
+                                          << QStringList { QString::fromUtf8("İmsak"), QString::fromUtf8("İkindi") };
+}
+
+void tst_PrayerApp::digitsOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, zero);
+    QFETCH(QStringList, words);
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    useLanguage(language);
+    // A Friday in Ramadan: every kind of row (Imsak, Iftar, Jumu'ah, the night) and a countdown.
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 3, 15), QTime(10, 47), QTimeZone("Asia/Dubai")));
+    QString shown;
+    {
+        Azaan_Prayer_Time screen(nullptr, "");
+        shown = ZHeadless::dump(&screen).join(QLatin1Char('\n'));
+    }
+    useLanguage(QStringLiteral("en-us"));
+
+    QSet<QChar> zeros;
+    int digits = 0;
+    for (const QChar c : std::as_const(shown)) {
+        if (c.category() != QChar::Number_DecimalDigit)
+            continue;
+        ++digits;
+        zeros.insert(QChar(char16_t(c.unicode() - c.digitValue())));
+    }
+    QVERIFY2(digits > 40, qPrintable(shown));
+    QVERIFY2(zeros.size() == 1, qPrintable(QStringLiteral("digit styles mixed:\n") + shown));
+    if (!zero.isEmpty())
+        QCOMPARE(*zeros.cbegin(), zero.at(0));
+    for (const QString &word : std::as_const(words))
+        QVERIFY2(shown.contains(word), qPrintable(word + QStringLiteral(" not in:\n") + shown));
+    if (language == QLatin1String("tr"))
+        QVERIFY2(!shown.contains(QLatin1String("Ik")) && !shown.contains(QLatin1String("Im")), qPrintable(shown));
+}
+
+void tst_PrayerApp::persianDate_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("stored");   // HGM_HSA_PERSIAN_DATE; "-" no key
+    QTest::addColumn<QString>("expected"); // "" not shown
+
+    // 11 March 2024 is 21 Esfand 1402.
+    QTest::newRow("fa, no key: shown") << "fa" << "-" << QString::fromUtf8("۲۱ اسفند ۱۴۰۲");
+    QTest::newRow("fa, switched off") << "fa" << "0" << "";
+    QTest::newRow("en, no key: not shown") << "en-us" << "-" << "";
+    QTest::newRow("en, switched on") << "en-us" << "1" << "21 Esfand 1402 SH";
+    QTest::newRow("a damaged value: the language decides") << "en-us" << "yes" << "";
+}
+
+void tst_PrayerApp::persianDate()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, stored);
+    QFETCH(QString, expected);
+    setSettings(QStringLiteral("Abu Dhabi"), QStringLiteral("24"));
+    if (stored != QLatin1String("-")) {
+        SETUP_SET_Manager azaan(QStringLiteral("/setup/qd_azaan_hs.cfg"));
+        azaan.setSettingInfo(QStringLiteral("SETTINGS"), QStringLiteral("HGM_HSA_PERSIAN_DATE"), stored);
+        QVERIFY(azaan.commit());
+    }
+    useLanguage(language);
+    ZSystemClock::setFixed(QDateTime(QDate(2024, 3, 11), QTime(10, 0), QTimeZone("Asia/Dubai")));
+    QStringList header;
+    QString today;
+    {
+        Azaan_Prayer_Time screen(nullptr, "");
+        header = ZHeadless::dump(&screen).value(1).split(QLatin1Char('\t'));
+    }
+    {
+        Azaan_Islamic_Events screen(nullptr, "event");
+        today = ZHeadless::dump(&screen).value(1);
+    }
+    useLanguage(QStringLiteral("en-us"));
+    // City, date, Hijri date, method, then the Persian date when shown.
+    QCOMPARE(header.size(), expected.isEmpty() ? 4 : 5);
+    QCOMPARE(header.value(4), expected);
+    QVERIFY2(expected.isEmpty() ? today.count(QLatin1Char('\t')) == 1 : today.endsWith(QLatin1Char('\t') + expected),
+             qPrintable(today));
 }
 
 int main(int argc, char **argv)

@@ -7,6 +7,7 @@
 #include <azaansettings.h>
 #include <azadjusttimeswgt.h>
 #include <azalertswgt.h>
+#include <azhijricalendarwgt.h>
 #include <aziqamahwgt.h>
 #include <azsettingwgt.h>
 #include <qcopchannel.h>
@@ -115,6 +116,7 @@ private slots:
     void cityFromTheScreensLoop();
     void adjustTimesScreen();
     void iqamahScreen();
+    void hijriCalendarScreen();
     void alertTimeChooser_data();
     void alertTimeChooser();
     void eachTimesAlertScreen();
@@ -334,8 +336,6 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange_data()
     const QStringList days { "-2 days", "-1 day", "0 days", "+1 day", "+2 days" };
     QTest::newRow("a day earlier stores -1") << int(HijriAdjust) << "0" << 1 << "HGM_HSA_HIJRI_ADJUST=-1" << days << 2;
     QTest::newRow("two days later stores 2") << int(HijriAdjust) << "-1" << 4 << "HGM_HSA_HIJRI_ADJUST=2" << days << 1;
-    QTest::newRow("Umm al-Qura stores 1") << int(HijriCalendar) << "0" << 1 << "HGM_HSA_HIJRI_CALENDAR=1"
-                                          << QStringList { "Tabular", "Umm al-Qura" } << 0;
     const QStringList imsak { "At Fajr", "5 min before Fajr", "10 min before Fajr", "15 min before Fajr",
                               "20 min before Fajr", "30 min before Fajr" };
     QTest::newRow("Imsak 20 minutes before") << int(Imsak) << "10" << 4 << "HGM_HSA_IMSAK=20" << imsak << 2;
@@ -358,7 +358,7 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange()
     QFETCH(int, checked);
     Values set = allOn();
     const QMap<int, int> keyOfRow { { Method, 6 }, { Alert, 7 }, { Asr, 10 }, { HighLatitude, 11 },
-                                    { HijriAdjust, 12 }, { HijriCalendar, 13 } };
+                                    { HijriAdjust, 12 } };
     const QMap<int, QString> namedKeys { { Imsak, "HGM_HSA_IMSAK" }, { Jumuah, "HGM_HSA_JUMUAH" } };
     set[namedKeys.value(row, keys.value(keyOfRow.value(row, 2)))] = storedValue;
     store(set);
@@ -377,10 +377,7 @@ void tst_AZSettingWgt::choosersStoreOnlyAChange()
         QCOMPARE(file(), before);
     } else {
         QVERIFY2(file().contains(expected.toUtf8() + '\n'), file().constData());
-        // Umm al-Qura's row names the years its month table is official for.
-        const QString shown = row == HijriCalendar && answer == 1 ? items.at(answer) + " (official 1421-1450 AH)"
-                                                                  : items.at(answer);
-        QCOMPARE(value(screen.listBox(), row), shown);
+        QCOMPARE(value(screen.listBox(), row), items.at(answer));
     }
 }
 
@@ -612,6 +609,40 @@ void tst_AZSettingWgt::iqamahScreen()
     QVERIFY(visited);
     QVERIFY2(file().contains("HGM_HSA_IQAMAH_DHUHR=15\n"), file().constData());
     QCOMPARE(value(screen.listBox(), Iqamah), QStringLiteral("Dhuhr +15 min, Asr 16:00"));
+}
+
+void tst_AZSettingWgt::hijriCalendarScreen()
+{
+    // The row opens a screen: the calendar, then the Persian date beside it (off in English
+    // until chosen); each chooser stores its choice at once.
+    store(allOn());
+    AZSettingWgt screen;
+    QStringList seen;
+    QTimer::singleShot(0, this, [&] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *calendar = qobject_cast<AZHijriCalendarWgt *>(widget);
+            if (!calendar || !calendar->isInLoop())
+                continue;
+            ZListBox *list = calendar->listBox();
+            ZDialogScript::accept(1);
+            calendar->slotSelected(0);
+            ZDialogScript::accept(0);
+            calendar->slotSelected(1);
+            for (const ZDialogScript::Shown &chooser : ZDialogScript::shown())
+                seen << chooser.title + ": " + chooser.items.join(QLatin1Char('/')) + " " + QString::number(chooser.checked);
+            for (int row = 0; row < list->count(); ++row)
+                seen << list->item(row)->subItemText(0, 0) + " = " + list->item(row)->subItemText(0, 1);
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(list, &escape);
+        }
+    });
+    screen.slotCommandDispatcher(HijriCalendar);
+    QCOMPARE(seen, QStringList({ "Hijri Calendar: Tabular/Umm al-Qura 0", "Also show the Persian date: On/Off 1",
+                                 "Hijri Calendar = Umm al-Qura (official 1421-1450 AH)",
+                                 "Also show the Persian date = On" }));
+    QVERIFY2(file().contains("HGM_HSA_HIJRI_CALENDAR=1\n") && file().contains("HGM_HSA_PERSIAN_DATE=1\n"),
+             file().constData());
+    QCOMPARE(value(screen.listBox(), HijriCalendar), QStringLiteral("Umm al-Qura (official 1421-1450 AH)"));
 }
 
 void tst_AZSettingWgt::alertTimeChooser_data()
