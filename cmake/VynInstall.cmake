@@ -18,7 +18,7 @@ function(vyn_install_target target package)
     set_target_properties(${target} PROPERTIES VYN_PACKAGE ${package})
 endfunction()
 
-foreach(target vyn_platform vyn-homescreen vyn-ctl vyn-device vyn-placeholder vyn-alarmd)
+foreach(target vyn_platform vyn-homescreen vyn-ctl vyn-device vyn-language vyn-placeholder vyn-alarmd)
     vyn_install_target(${target} platform)
 endforeach()
 foreach(target prayer_app prayertimes)
@@ -55,7 +55,7 @@ set(package_docs ${packaging_dir}/changelog.Debian.gz)
 add_custom_command(OUTPUT ${packaging_dir}/changelog.Debian.gz
                    COMMAND gzip -9nc changelog > changelog.Debian.gz
                    DEPENDS ${packaging_dir}/changelog WORKING_DIRECTORY ${packaging_dir} VERBATIM)
-set(man_platform vyn-homescreen vyn-alarmd vyn-ctl vyn-device vyn-placeholder)
+set(man_platform vyn-homescreen vyn-alarmd vyn-ctl vyn-device vyn-language vyn-placeholder)
 set(man_prayer prayertimes prayer_app)
 set(man_homescreen hssetting_app vyn-phone-session)
 foreach(package platform prayer homescreen)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Headless screenshots of every screen in one display language, each from a fresh device root:
-#   scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR] [PANEL]   (LANG: ar, fr, en-us, ...)
+#   scripts/lang-screenshots.sh LANG [BUILD_DIR] [OUT_DIR] [PANEL]   (LANG: en-us, ar, fr, id, ms, tr, ur, fa, bn)
 # Files: OUT_DIR/<LANG>-<screen>.png, the home screen also switched live (-home-switched).
 # PANEL (720x1440, 1280x720, ...): every program on a phone's panel of that size, as in a session.
 set -euo pipefail
@@ -67,6 +67,14 @@ if [ "${lang%%-*}" = ar ]; then
 else
     VYN_HEADLESS_DELAY=2500 VYN_KEYS="Down Down Down Return l e" shot city-picker-find "$bin/hssetting_app" -p Azaan
 fi
+VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Return" shot azaan-prayer-alerts "$bin/hssetting_app" -p Azaan
+VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Return" shot azaan-hijri-calendar "$bin/hssetting_app" -p Azaan
+VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return" \
+    shot azaan-iqamah "$bin/hssetting_app" -p Azaan
+VYN_CLOCK=2024-03-15T11:00:00 shot prayer-times-ramadan "$bin/prayer_app"
+shot qibla "$bin/prayer_app" qibla
+shot month "$bin/prayer_app" month
+shot language "$bin/vyn-language"
 shot date-settings "$bin/hssetting_app" -p Date
 VYN_HEADLESS_DELAY=1500 VYN_KEYS="Return" shot date-settings-popup "$bin/hssetting_app" -p Date
 if [ -e "$PWD/$build/lib/libshortcut_plugin.so" ]; then

@@ -1,4 +1,5 @@
 #include "util_language.h"
+#include "setup_set_manager.h"
 #include "zconfig.h"
 
 #include <cstring>
@@ -52,4 +53,30 @@ bool UTIL_Language::isRtlLanguage(const QString &code)
     const QString language = code.trimmed().toLower().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
     return language == QLatin1String("ar") || language == QLatin1String("he") || language == QLatin1String("iw")
             || language == QLatin1String("fa") || language == QLatin1String("ur");
+}
+
+const QList<UTIL_Language::DisplayLanguage> &UTIL_Language::displayLanguages()
+{
+    static const QList<DisplayLanguage> languages {
+        { QStringLiteral("en-us"), QStringLiteral("English") },
+        { QStringLiteral("ar"), QString::fromUtf8("العربية") },
+        { QStringLiteral("fr"), QString::fromUtf8("Français") },
+        { QStringLiteral("id"), QStringLiteral("Bahasa Indonesia") },
+        { QStringLiteral("ms"), QStringLiteral("Bahasa Melayu") },
+        { QStringLiteral("tr"), QString::fromUtf8("Türkçe") },
+        { QStringLiteral("ur"), QString::fromUtf8("اردو") },
+        { QStringLiteral("fa"), QString::fromUtf8("فارسی") },
+        { QStringLiteral("bn"), QString::fromUtf8("বাংলা") },
+    };
+    return languages;
+}
+
+bool UTIL_Language::setSystemLanguageCode(const QString &code)
+{
+    const QString cleaned = code.trimmed().toLower();
+    if (!isLanguageCode(cleaned))
+        return false;
+    SETUP_SET_Manager file(QStringLiteral("/tmp/vyn_system.cfg"));
+    file.setSettingInfo(QStringLiteral("SYS_SYSTEM_SET"), QStringLiteral("LanguageType"), cleaned);
+    return file.commit();
 }

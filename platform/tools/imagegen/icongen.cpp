@@ -30,7 +30,7 @@ const Icon icons[] = {
     { "islamic_calendar_std.png", "Ic", 0x117a65 }, { "recent_calls_std.png", "Rc", 0x2e86c1 },
     { "alarm_clock_std.png", "Al", 0xb9770e }, { "home_screen_std.png", "Hm", 0x5d6d7e },
     { "keypad_lock_std.png", "Kl", 0x34495e }, { "greeting_text_std.png", "Gt", 0xa04000 },
-    { "sim_toolkit_std.png", "Sk", 0x6c3483 },
+    { "sim_toolkit_std.png", "Sk", 0x6c3483 }, { "language_std.png", "Aa", 0x1a5276 },
 };
 
 } // namespace

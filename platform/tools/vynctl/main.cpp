@@ -8,8 +8,9 @@
 #include <setup_set_manager.h>
 #include <setup_utility.h>
 #include <tapi_types.h>
-#include <vynchannels.h>
 #include <util_datetime.h>
+#include <util_language.h>
+#include <vynchannels.h>
 #include <vyndevice.h>
 #include <vynfolder.h>
 #include <vynphone.h>
@@ -106,12 +107,10 @@ int setLanguage(const QStringList &args)
     const QString code = args.value(1).trimmed().toLower();
     static const QRegularExpression valid(QStringLiteral("^[a-z0-9_-]{1,10}$"));
     if (args.size() != 2 || !valid.match(code).hasMatch()) {
-        fprintf(stderr, "usage: vyn-ctl language CODE   (ar, fr, en-us, ...: letters, digits, - and _, at most 10)\n");
+        fprintf(stderr, "usage: vyn-ctl language CODE   (en-us, ar, fr, id, ms, tr, ur, fa, bn, ...: letters, digits, - and _, at most 10)\n");
         return 2;
     }
-    SETUP_SET_Manager file(QStringLiteral("/tmp/vyn_system.cfg"));
-    file.setSettingInfo(QStringLiteral("SYS_SYSTEM_SET"), QStringLiteral("LanguageType"), code);
-    if (!file.commit())
+    if (!UTIL_Language::setSystemLanguageCode(code))
         return 1;
     return announce(VynChannel::System, VynMessage::LanguageChanged);
 }
@@ -446,8 +445,8 @@ int main(int argc, char **argv)
             "  format date FORMAT               set the date format, e.g. dd/MM/yyyy or \"MMM d, yyyy\"\n"
             "                                   (announces Setup/DateFormatChanged)\n"
             "  theme NAME                       switch the skin (announces applyStyle() on VYN/System)\n"
-            "  language CODE                    set the display language: ar, fr, en-us, ... (announces\n"
-            "                                   languageChanged() on VYN/System)\n"
+            "  language CODE                    set the display language: en-us, ar, fr, id, ms, tr, ur,\n"
+            "                                   fa, bn, ... (announces languageChanged() on VYN/System)\n"
             "  root                             print the device root\n"
             "  unread SMS MMS [--fail sms|mms]  set the unread message counts (--fail: that query fails)\n"
             "  calendar add --start ISO [--end ISO] --subject TEXT [--rrule RULE]\n"
