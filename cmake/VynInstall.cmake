@@ -106,8 +106,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The programs need the offscreen or xcb platform plugin, the DejaVu font and a session bus.
 set(CPACK_DEBIAN_PLATFORM_PACKAGE_DEPENDS
     "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6dbus6 (>= 6.4), libqt6xml6 (>= 6.4), qt6-qpa-plugins, fonts-dejavu-core, dbus")
-# The system's applications' icons: SVG ones through Qt's SVG icon engine, the theme's index.
-set(CPACK_DEBIAN_PLATFORM_PACKAGE_RECOMMENDS "libqt6svg6, hicolor-icon-theme")
+# The system's applications' icons: SVG ones through Qt's SVG icon engine, the theme's index;
+# fonts with the Urdu and Bengali letters DejaVu lacks.
+set(CPACK_DEBIAN_PLATFORM_PACKAGE_RECOMMENDS "libqt6svg6, hicolor-icon-theme, fonts-noto-ui-core | fonts-noto-core")
 set(CPACK_DEBIAN_PRAYER_PACKAGE_DEPENDS "libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6multimedia6 (>= 6.4)")
 # The session runs under a Wayland compositor (cage will not start without Xwayland) through
 # Qt's Wayland platform; the alerts of the prayer times come from vyn-prayer.

@@ -9,7 +9,7 @@ packages=(
     python3-dbusmock python3-icalendar
     pulseaudio pulseaudio-utils sox
     dbus dbus-bin dbus-daemon
-    fonts-dejavu-core tzdata xvfb xauth xdotool x11-utils libicu-dev
+    fonts-dejavu-core fonts-noto-ui-core tzdata xvfb xauth xdotool x11-utils libicu-dev
     cage qt6-wayland xwayland sway grim
 )
 missing=()

@@ -68,8 +68,8 @@ else
     VYN_HEADLESS_DELAY=2500 VYN_KEYS="Down Down Down Return l e" shot city-picker-find "$bin/hssetting_app" -p Azaan
 fi
 VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Return" shot azaan-prayer-alerts "$bin/hssetting_app" -p Azaan
-VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Return" shot azaan-hijri-calendar "$bin/hssetting_app" -p Azaan
-VYN_HEADLESS_DELAY=1500 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return" \
+VYN_HEADLESS_DELAY=3000 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Return" shot azaan-hijri-calendar "$bin/hssetting_app" -p Azaan
+VYN_HEADLESS_DELAY=4000 VYN_KEYS="Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return" \
     shot azaan-iqamah "$bin/hssetting_app" -p Azaan
 VYN_CLOCK=2024-03-15T11:00:00 shot prayer-times-ramadan "$bin/prayer_app"
 shot qibla "$bin/prayer_app" qibla

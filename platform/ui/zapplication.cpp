@@ -1,4 +1,5 @@
 #include "zapplication.h"
+#include "zskinservice.h"
 #include "qcopchannel.h"
 #include "startupthread.h"
 #include "vynchannels.h"
@@ -138,9 +139,6 @@ ZApplication::ZApplication(int &argc, char **argv, int type)
     , m_type(type)
 {
     fitPanel();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(15);
-    setFont(font);
     applyLanguage();
     // Services below the widget toolkit wait for the first frame through this.
     VynStartup::setFirstFrameTracker(&ZApplication::firstFramePending, &ZApplication::afterFirstFrame);
@@ -233,6 +231,10 @@ void ZApplication::applyLanguage()
     // Month and day names in dates follow the language too.
     QLocale::setDefault(QLocale(code));
     setLayoutDirection(isRtlLanguage(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    QFont font;
+    font.setFamilies(ZSkinService::fontFamilies());
+    font.setPixelSize(15);
+    setFont(font);
 }
 
 void ZApplication::setMainWidget(QWidget *widget)

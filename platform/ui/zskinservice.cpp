@@ -1,4 +1,5 @@
 #include "zskinservice.h"
+#include "zresource.h"
 #include "vyndevice.h"
 #include "zconfig.h"
 
@@ -62,9 +63,18 @@ QString ZSkinService::getAppThemeSkinFile(const QString &name) const
     return themed;
 }
 
+QStringList ZSkinService::fontFamilies()
+{
+    const QString family = QString::fromLatin1(FontFamily);
+    if (ZResource::languageCode().startsWith(QLatin1String("ur")))
+        return { QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Naskh Arabic UI"), family };
+    return { family };
+}
+
 QFont ZSkinService::getSkinFont(const ZFontInfo &info) const
 {
-    QFont font(QString::fromLatin1(FontFamily));
+    QFont font;
+    font.setFamilies(fontFamilies());
     int size = info.size;
     if (size <= 0)
         size = defaultPixelSize;

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 // The skin (theme) of the handset. The current theme's name is "/setup/vyn_theme.cfg", group
 // "Theme", key "Current" (default "default"); each theme keeps one settings file per
@@ -29,6 +30,10 @@ public:
 
     static const char *const DefaultTheme;
     static const char *const FontFamily;
+    // The families text is drawn in, for the display language: FontFamily, after a family with
+    // every letter of the language where FontFamily lacks some (its Arabic script has no Urdu
+    // heh goal or yeh barree, and letters from two fonts in one word do not join).
+    static QStringList fontFamilies();
 
 private:
     QByteArray m_appName;

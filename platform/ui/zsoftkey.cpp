@@ -58,7 +58,9 @@ protected:
         if (!style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this))
             flags |= Qt::TextHideMnemonic;
         painter.setPen(Qt::white);
-        painter.drawText(rect().adjusted(padding, 0, -padding, 0), flags, text());
+        // A key's word longer than its half of the bar ends in an ellipsis, never cut mid-letter.
+        const QRect room = rect().adjusted(padding, 0, -padding, 0);
+        painter.drawText(room, flags, fontMetrics().elidedText(text(), Qt::ElideRight, room.width(), flags));
     }
 
 private:

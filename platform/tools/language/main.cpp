@@ -52,7 +52,7 @@ public:
 private:
     void retranslate()
     {
-        setMainWidgetTitle(RES_TEXT("TXT_RID_HEADER_LANGUAGE", "Language"));
+        setMainWidgetTitle(ZResource::text("LanguageScreen", "TXT_RID_HEADER_LANGUAGE", "Language"));
         ZSoftKey *keys = getSoftKey(true);
         keys->setText(ZSoftKey::Left, ZResource::text("Global", "TXT_RID_SOFTKEY_SELECT", "Select"));
         keys->setText(ZSoftKey::Right, ZResource::text("Global", "TXT_RID_SOFTKEY_BACK", "Back"));

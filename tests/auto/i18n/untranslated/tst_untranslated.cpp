@@ -20,6 +20,7 @@ private slots:
     void everyTextTranslated_data();
     void everyTextTranslated();
     void newIdentifierIsReported();
+    void menuNamesTranslated();
 
 private:
     // language -> its compiled translations, as the device loads them
@@ -34,7 +35,12 @@ void tst_Untranslated::initTestCase()
     const QDir dir(QStringLiteral(VYN_BUILD_TRANSLATIONS));
     for (const QString &file : dir.entryList({ QStringLiteral("*.qm") }, QDir::Files))
         m_qmFiles[file.section(QLatin1Char('_'), -1).chopped(3)] << dir.filePath(file);
-    QVERIFY2(m_qmFiles.contains(QStringLiteral("ar")), "the build made no Arabic translations");
+    // Every language of the phone's list, for every deliverable that has texts.
+    const qsizetype deliverables = m_qmFiles.value(QStringLiteral("fr")).size();
+    QVERIFY2(deliverables > 5, "the build made no French translations");
+    for (const char *language : { "ar", "fr", "id", "ms", "tr", "ur", "fa", "bn" })
+        QVERIFY2(m_qmFiles.value(QString::fromLatin1(language)).size() == deliverables,
+                 qPrintable(QStringLiteral("translations missing for %1").arg(QLatin1String(language))));
 
     QFile allowList(QStringLiteral(ALLOW_LIST));
     QVERIFY(allowList.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -142,6 +148,25 @@ void tst_Untranslated::newIdentifierIsReported()
     QCOMPARE(TextScan::untranslated(uses, loaded, m_allowed),
              QStringList { "azaan_prayer_time.cpp:5: TXT_RID_LIST_A_QIBLA (Azaan_Prayer_Time)" });
     QVERIFY(TextScan::untranslated(uses, loaded, { "Azaan_Prayer_Time TXT_RID_LIST_A_QIBLA" }).isEmpty());
+}
+
+void tst_Untranslated::menuNamesTranslated()
+{
+    // The menu shows each application under its name in the display language.
+    const QDir registry(QStringLiteral(VYN_SOURCE_DIR "/data/device/usr/SYSqtapp/registry"));
+    const QStringList entries = registry.entryList({ QStringLiteral("*.desktop") }, QDir::Files);
+    QVERIFY(entries.size() > 10);
+    QStringList missing;
+    for (const QString &entry : entries) {
+        QFile file(registry.filePath(entry));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char *language : { "ar", "fr", "id", "ms", "tr", "ur", "fa", "bn" }) {
+            if (!text.contains(QStringLiteral("\nName[%1]=").arg(QLatin1String(language))))
+                missing << entry + QLatin1Char(' ') + QLatin1String(language);
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(tst_Untranslated)
