@@ -18,7 +18,8 @@ Options:
   --root DIR        device root (default: $VYN_DEVICE_ROOT or a per-user folder)
   --tz ZONE         the phone's time zone (default: $TZ, else Asia/Dubai, the default city's)
   --clock SETTING   device clock for this run: 2024-01-01T10:00:00, @UNIXTIME or +/-SECONDS
-  --lang CODE       display language of the device root, kept for later runs: ar, fr, en-us
+  --lang CODE       display language of the device root, kept for later runs: en-us, ar, fr, id,
+                    ms, tr, ur, fa, bn
   --build-dir DIR   build folder (default: build-normal, shared with scripts/test.sh)
   --headless        run headless even when a display is available
   --out DIR         folder for headless output (default: out)
