@@ -7,10 +7,11 @@
 //    or: CITY_TIMEZONES=<same> node scripts/gen-world-cities.js
 // Needs nothing but node; the packages are read from wherever they were installed.
 //
-// Names in other languages (columns name_ar, name_fr of the TSV): the exemplar city of the
-// city's time zone in the Unicode CLDR (npm cldr-dates-full, found beside city-timezones or in
-// CLDR_DATES), when the city is that exemplar; else scripts/city-names-<language>.tsv, translated
-// by hand (capitals and cities of a million people or more); else empty (the English name shows).
+// Names in other languages (columns name_ar, name_fr, name_id, name_ur, name_bn, name_tr, name_fa,
+// name_ms of the TSV): scripts/city-names-<language>.tsv, translated by hand, where it has the city;
+// else the exemplar city of the city's time zone in the Unicode CLDR (npm cldr-dates-full, found
+// beside city-timezones or in CLDR_DATES), when the city is that exemplar; else empty (the English
+// name shows).
 'use strict';
 
 const fs = require('fs');
@@ -80,8 +81,13 @@ const ZONE_RENAMED = {
 // Vila Velha in Amapa, both with a big city's population.
 const DROP = new Set(['BR|Natal|Amazonas', 'BR|Vila Velha|Amapá']);
 
-// Languages of the name columns, each with its hand-made list.
-const LANGUAGES = ['ar', 'fr'];
+// Languages of the name columns, in column order, each with its hand-made list. A new language
+// goes at the end, so that the columns before it keep their places.
+const LANGUAGES = ['ar', 'fr', 'id', 'ur', 'bn', 'tr', 'fa', 'ms'];
+
+// Letters a hand-made name must not have: the Arabic forms of yeh, kaf and heh where Persian and
+// Urdu have their own, which look alike and are easily typed by mistake.
+const FOREIGN_LETTERS = { fa: /[\u064a\u0643\u0649]/, ur: /[\u064a\u0643\u0649\u0647]/ };
 
 // Break-away regions carry no ISO2 in the data.
 const COUNTRY_ISO2 = { Kosovo: 'XK', Somaliland: 'SO' };
@@ -243,7 +249,12 @@ function readHandNames(language) {
     if (!line.trim() || line.startsWith('#')) continue;
     const [name, local] = line.split('\t');
     if (!name || !local || /[\t\r]/.test(local)) die(file + ': bad line "' + line + '"');
-    map.set(name, local.trim());
+    // CLDR's names are NFC; a search compares code points, so the hand names must be too.
+    const text = local.trim().normalize('NFC');
+    if (FOREIGN_LETTERS[language] && FOREIGN_LETTERS[language].test(text)) {
+      die(file + ': Arabic letter form in "' + text + '"');
+    }
+    map.set(name, text);
   }
   return map;
 }
@@ -352,7 +363,14 @@ function main() {
   if (list.length < 1000) die('only ' + list.length + ' cities');
 
   const hand = {};
-  for (const language of LANGUAGES) hand[language] = readHandNames(language);
+  const cityNames = new Set(list.map((c) => c.name));
+  for (const language of LANGUAGES) {
+    hand[language] = readHandNames(language);
+    // A misspelt English name would leave its city untranslated without a word.
+    for (const name of hand[language].keys()) {
+      if (!cityNames.has(name)) die('city-names-' + language + '.tsv: no city "' + name + '"');
+    }
+  }
   const stats = {};
   const localName = (c, language) => {
     const fromCldr = cldrNames[language] && cldrNames[language].get(c.name + '|' + canonicalZone(c.zone));
@@ -362,11 +380,13 @@ function main() {
     return name;
   };
   const wanted = [];
+  // LIST_UNTRANSLATED=<language> lists that language's gaps; any other value, Arabic's.
+  const gapsOf = Math.max(0, LANGUAGES.indexOf(process.env.LIST_UNTRANSLATED));
   const tsv = ['# name\tzone\tlatitude\tlongitude\tcountry' + LANGUAGES.map((l) => '\tname_' + l).join('')];
   const cfg = [];
   for (const c of list) {
     const names = LANGUAGES.map((l) => localName(c, l));
-    if (!names[0] && (c.why === 'capital' || c.pop >= 1000000)) wanted.push(c.name);
+    if (!names[gapsOf] && (c.why === 'capital' || c.pop >= 1000000)) wanted.push(c.name);
     tsv.push([c.name, c.zone, fixed4(c.lat), fixed4(c.lng), c.iso2, ...names].join('\t'));
     cfg.push([c.name, standardOffsetText(c.zone), c.iso2, c.zone, c.pop,
       dm(c.lat, 1, 'N', 'S'), dm(c.lng, 3, 'E', 'W')].join(', '));

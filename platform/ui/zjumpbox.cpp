@@ -18,10 +18,25 @@ const int tapPauseMs = 1000;
 QString keyLetters(int digit)
 {
     static const char *const latin[10] = { " ", "-'.", "abc", "def", "ghi", "jkl", "mno", "pqrs", "tuv", "wxyz" };
+    // Turkish letters after the Latin ones of the same key, so that these keep their taps.
+    static const char *const turkish[10] = { " ", "-'.", "abcç", "def", "ghiığ", "jkl", "mnoö", "pqrsş", "tuvü", "wxyz" };
     // The Arabic keypad's letters, key by key.
     static const char *const arabic[10] = { " ", "-'.", "بتثة", "اأإآءؤئ", "سشصض", "دذرز", "جحخ", "نهويى", "فقكلم", "طظعغ" };
-    const bool inArabic = ZResource::languageCode().startsWith(QLatin1String("ar"));
-    return QString::fromUtf8((inArabic ? arabic : latin)[digit]);
+    // Persian and Urdu keypads: the Arabic keys, each letter of their own beside the one it
+    // is drawn from (پ by ب, ک گ by ك), in the order of their alphabets.
+    static const char *const persian[10] = { " ", "-'.", "بپتث", "اآءئؤ", "سشصض", "دذرزژ", "جچحخ", "نوهی", "فقکگلم", "طظعغ" };
+    static const char *const urdu[10] = { " ", "-'.", "بپتٹث", "اآءئؤ", "سشصض", "دڈذرڑزژ", "جچحخ", "نںوہھیے", "فقکگلم", "طظعغ" };
+    const QString language = ZResource::languageCode().section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+    const char *const *keys = latin;
+    if (language == QLatin1String("ar"))
+        keys = arabic;
+    else if (language == QLatin1String("fa"))
+        keys = persian;
+    else if (language == QLatin1String("ur"))
+        keys = urdu;
+    else if (language == QLatin1String("tr"))
+        keys = turkish;
+    return QString::fromUtf8(keys[digit]);
 }
 
 } // namespace

@@ -32,9 +32,9 @@ public:
     // The handset's modal editing of the line edit; kept as a flag.
     void setModalEditing(bool on);
     bool isModalEditing() const;
-    // The number keys type letters as a keypad phone does: 2 "abc" ... 9 "wxyz" (the Arabic
-    // letters of each key when the phone is in Arabic), the same key again within a moment
-    // taking the next letter; 0 is a space, 1 a hyphen, apostrophe or full stop.
+    // The number keys type letters as a keypad phone does: 2 "abc" ... 9 "wxyz" (the keypad of
+    // the display language in Arabic, Persian, Urdu and Turkish), the same key again within a
+    // moment taking the next letter; 0 is a space, 1 a hyphen, apostrophe or full stop.
     void setMultiTap(bool on);
     // On a touch panel: the box stays on the screen, empty, for a finger to tap into; the
     // centre and clear keys end the typing without taking it away. Where the system offers no

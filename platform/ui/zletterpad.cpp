@@ -17,8 +17,30 @@
 namespace {
 
 const int columns = 8;
+// More keys than this many rows take more columns: the list must keep some of the screen.
+const int maxRows = 6;
 const char backspaceKey[] = "\u232b";
 const char doneKey[] = "\u2713";
+
+struct Alphabet
+{
+    const char *language;
+    // The keys, separated by spaces: a letter may take more than one code point (Bengali য়).
+    const char *letters;
+};
+
+// Each script's letters in its own order; a language not listed types the Latin ones.
+const Alphabet alphabets[] = {
+    { "ar", "ا ب ت ث ج ح خ د ذ ر ز س ش ص ض ط ظ ع غ ف ق ك ل م ن ه و ي" },
+    // Persian's own ک and ی: the Arabic forms would not match the names.
+    { "fa", "آ ا ب پ ت ث ج چ ح خ د ذ ر ز ژ س ش ص ض ط ظ ع غ ف ق ک گ ل م ن و ه ی ئ" },
+    { "ur", "آ ا ب پ ت ٹ ث ج چ ح خ د ڈ ذ ر ڑ ز ژ س ش ص ض ط ظ ع غ ف ق ک گ ل م ن ں و ؤ ہ ھ ء ئ ی ے" },
+    // Vowels, consonants, then the vowel signs and the virama that write a syllable.
+    { "bn", "অ আ ই ঈ উ ঊ ঋ এ ঐ ও ঔ ক খ গ ঘ ঙ চ ছ জ ঝ ঞ ট ঠ ড ঢ ণ ত থ দ ধ ন প ফ ব ভ ম য র ল শ ষ স হ "
+            "ড় ঢ় য় ৎ ং ঁ া ি ী ু ূ ৃ ে ৈ ো ৌ ্" },
+    // The Turkish alphabet, and q w x for the names from other languages.
+    { "tr", "a b c ç d e f g ğ h ı i j k l m n o ö p q r s ş t u ü v w x y z" },
+};
 
 } // namespace
 
@@ -33,6 +55,7 @@ ZLetterPad::ZLetterPad(QLineEdit *target, QWidget *parent)
     QStringList keys = letters(ZResource::languageCode());
     keys << QStringLiteral(" ") << QString::fromUtf8(backspaceKey) << QString::fromUtf8(doneKey);
     const int height = std::max(ZTouch::panelTargetHeight, ZTouch::targetHeight());
+    const int columnCount = std::max(columns, int((keys.size() + maxRows - 1) / maxRows));
     for (int i = 0; i < keys.size(); ++i) {
         const QString key = keys.at(i);
         auto *button = new QPushButton(key == QLatin1String(" ") ? QStringLiteral("\u2423") : key, this);
@@ -40,20 +63,21 @@ ZLetterPad::ZLetterPad(QLineEdit *target, QWidget *parent)
         button->setMinimumHeight(height);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, key] { type(key); });
-        grid->addWidget(button, i / columns, i % columns);
+        grid->addWidget(button, i / columnCount, i % columnCount);
     }
 }
 
 QStringList ZLetterPad::letters(const QString &languageCode)
 {
-    const QString language = languageCode.section(QLatin1Char('-'), 0, 0).toLower();
-    // The city names are searched by their first letters: the alphabet of their script.
-    const QString alphabet = language == QLatin1String("ar")
-            ? QString::fromUtf8("ابتثجحخدذرزسشصضطظعغفقكلمنهوي")
-            : QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString language = languageCode.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    // The city names are searched by their letters: the alphabet of their script.
+    for (const Alphabet &alphabet : alphabets) {
+        if (language == QLatin1String(alphabet.language))
+            return QString::fromUtf8(alphabet.letters).split(QLatin1Char(' '));
+    }
     QStringList result;
-    for (const QChar letter : alphabet)
-        result << QString(letter);
+    for (char letter = 'a'; letter <= 'z'; ++letter)
+        result << QString(QLatin1Char(letter));
     return result;
 }
 

@@ -105,6 +105,26 @@ QString AZ_TimeZone::offsetText(const WORLDCLOCK_CityInfo &info)
     return UTIL_DateTime::localeDigits(text);
 }
 
+QString AZ_TimeZone::searchForm(const QString &text, const QString &languageCode)
+{
+    const QString language = languageCode.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+    QString form = text;
+    if (language == QLatin1String("tr")) {
+        // Turkish case whatever the collator's locale: I goes with ı, İ (or I and a combining
+        // dot) with i.
+        form.replace(QStringLiteral("I\u0307"), QStringLiteral("i"));
+        form.replace(QChar(0x0130), QLatin1Char('i'));
+        form.replace(QLatin1Char('I'), QChar(0x0131));
+    } else if (language == QLatin1String("fa") || language == QLatin1String("ur")) {
+        form.replace(QChar(0x064a), QChar(0x06cc));
+        form.replace(QChar(0x0649), QChar(0x06cc));
+        form.replace(QChar(0x0643), QChar(0x06a9));
+        if (language == QLatin1String("ur"))
+            form.replace(QChar(0x0647), QChar(0x06c1));
+    }
+    return form;
+}
+
 QString AZ_TimeZone::displayText(const QString &cityName) const
 {
     WORLDCLOCK_CityInfo info;
@@ -121,10 +141,13 @@ void AZ_TimeZone::buildList()
 {
     displayList.clear();
     displayList.reserve(cityNames.size());
-    for (const QString &name : std::as_const(cityNames))
-        displayList.append({ displayText(name), name });
+    const QString language = ZResource::languageCode();
+    for (const QString &name : std::as_const(cityNames)) {
+        const QString display = displayText(name);
+        displayList.append({ display, name, searchForm(display, language) });
+    }
     const auto before = [](const CityEntry &a, const CityEntry &b) {
-        return sortmethods_str_cmp(a.display, b.display) < 0;
+        return sortmethods_str_cmp(a.key, b.key) < 0;
     };
     std::make_heap(displayList.begin(), displayList.end(), before);
     std::sort_heap(displayList.begin(), displayList.end(), before);
@@ -200,9 +223,10 @@ void AZ_TimeZone::slotTextChanged(const QString &text)
     if (text.isEmpty() || displayList.isEmpty())
         return;
     // The first city at or after the text; past the last one, the last one.
-    const auto at = std::lower_bound(displayList.cbegin(), displayList.cend(), text,
-                                     [](const CityEntry &entry, const QString &wanted) {
-                                         return sortmethods_str_cmp(entry.display, wanted) < 0;
+    const QString wanted = searchForm(text, ZResource::languageCode());
+    const auto at = std::lower_bound(displayList.cbegin(), displayList.cend(), wanted,
+                                     [](const CityEntry &entry, const QString &form) {
+                                         return sortmethods_str_cmp(entry.key, form) < 0;
                                      });
     const int row = at == displayList.cend() ? int(displayList.size()) - 1 : int(at - displayList.cbegin());
     list->setCurrentItem(row, true);

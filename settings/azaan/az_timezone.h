@@ -14,17 +14,20 @@ class ZListBox;
 struct WORLDCLOCK_CityInfo;
 
 // The city picker: every world-clock city with its GMT offset, in collation order, the stored
-// city checked. Typing opens a find box that jumps to the first city at or after the text;
-// Select (or Return) stores the city, Cancel does not; exec returns 1 either way.
+// city checked. Typing opens a find box that jumps to the first city at or after the text, both
+// compared in their search form; Select (or Return) stores the city, Cancel does not; exec
+// returns 1 either way.
 class AZ_TimeZone : public ZKbMainWidget
 {
     Q_OBJECT
 public:
-    // One row: the text shown and the untranslated name the city is stored under.
+    // One row: the text shown, the untranslated name the city is stored under, and the text
+    // shown in its search form (the order of the rows).
     struct CityEntry
     {
         QString display;
         QString name;
+        QString key;
     };
 
     explicit AZ_TimeZone(QWidget *parent = nullptr);
@@ -35,6 +38,10 @@ public:
 
     // "+5:30", "-3:30", "+0"; empty for hours outside -12 to 13.
     static QString offsetText(const WORLDCLOCK_CityInfo &info);
+    // A text as the search compares it in a language. Turkish: I is the capital of ı, İ that of
+    // i. Persian and Urdu: the Arabic yeh, alef maksura and kaf are the language's ی and ک (and
+    // in Urdu the Arabic heh is ہ), since names and keyboards use either. Else the text itself.
+    static QString searchForm(const QString &text, const QString &languageCode);
 
     const QList<CityEntry> &entries() const;
     ZListBox *listBox() const;

@@ -131,6 +131,12 @@ void tst_WorldClock::namesInTheDisplayLanguage_data()
     QTest::newRow("arabic") << "ar" << "Cairo" << QString::fromUtf8("القاهرة");
     QTest::newRow("arabic with a region") << "ar-ae" << "Abu Dhabi" << QString::fromUtf8("أبوظبي");
     QTest::newRow("french") << "fr" << "Cairo" << "Le Caire";
+    // Columns after the first two, next to each other with names that differ by a letter.
+    QTest::newRow("persian") << "fa" << "Tehran" << QString::fromUtf8("تهران");
+    QTest::newRow("urdu") << "ur" << "Tehran" << QString::fromUtf8("تہران");
+    QTest::newRow("bengali") << "bn" << "Dhaka" << QString::fromUtf8("ঢাকা");
+    QTest::newRow("turkish") << "tr" << "Istanbul" << QString::fromUtf8("İstanbul");
+    QTest::newRow("last column") << "ms" << "Cairo" << "Kaherah";
     QTest::newRow("empty field keeps English") << "fr" << "Abu Dhabi" << "Abu Dhabi";
     QTest::newRow("short line keeps English") << "ar" << "Nowhere" << "Nowhere";
     QTest::newRow("no column for the language") << "de" << "Cairo" << "Cairo";
@@ -146,9 +152,15 @@ void tst_WorldClock::namesInTheDisplayLanguage()
     {
         TestDevice device(false);
         QVERIFY(device.writeFile("/usr/SYSqtapp/worldclock/worldcities.tsv",
-                                 "# name\tzone\tlatitude\tlongitude\tcountry\tname_ar\tname_fr\n"
+                                 "# name\tzone\tlatitude\tlongitude\tcountry\tname_ar\tname_fr"
+                                 "\tname_id\tname_ur\tname_bn\tname_tr\tname_fa\tname_ms\n"
                                  "Abu Dhabi\tAsia/Dubai\t24.4667\t54.3666\tAE\t\xd8\xa3\xd8\xa8\xd9\x88\xd8\xb8\xd8\xa8\xd9\x8a\t\n"
-                                 "Cairo\tAfrica/Cairo\t30.0500\t31.2500\tEG\t\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9\tLe Caire\n"
+                                 "Cairo\tAfrica/Cairo\t30.0500\t31.2500\tEG\t\xd8\xa7\xd9\x84\xd9\x82\xd8\xa7\xd9\x87\xd8\xb1\xd8\xa9\tLe Caire"
+                                 "\tKairo\t\t\tKahire\t\tKaherah\n"
+                                 "Dhaka\tAsia/Dhaka\t23.7231\t90.4086\tBD\t\t\t\t\t\u09a2\u09be\u0995\u09be\n"
+                                 "Istanbul\tEurope/Istanbul\t41.1050\t29.0100\tTR\t\t\t\t\t\t\u0130stanbul\n"
+                                 "Tehran\tAsia/Tehran\t35.6719\t51.4243\tIR\t\t\tTeheran\t\u062a\u06c1\u0631\u0627\u0646"
+                                 "\t\t\t\u062a\u0647\u0631\u0627\u0646\t\n"
                                  "Nowhere\tAsia/Dubai\t1.0000\t1.0000\n"));
         ZResource::loadLanguage(language);
         WORLDCLOCK_Service *service = WORLDCLOCK_Service::getInstance();

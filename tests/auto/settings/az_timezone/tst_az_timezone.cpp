@@ -1,5 +1,6 @@
 // The city picker over the world-city data: offsets in the display texts, collation order and
-// the jump, what Select and Cancel store, the find box, and pickers with no cities.
+// the jump in each language's search form, what Select and Cancel store, the find box, the keypad
+// and letter pad of each script, and pickers with no cities.
 #include "testdevice.h"
 
 #include <az_timezone.h>
@@ -8,11 +9,14 @@
 #include <sortmethods.h>
 #include <worldclock_service.h>
 #include <zjumpbox.h>
+#include <zletterpad.h>
 #include <zlistbox.h>
 #include <zresource.h>
 
 #include <QLineEdit>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +56,8 @@ private slots:
     void findBox();
     void keypadLetters_data();
     void keypadLetters();
+    void letterPadTypesEveryName_data();
+    void letterPadTypesEveryName();
     void noCities();
 
 private:
@@ -156,6 +162,15 @@ void tst_AZ_TimeZone::collationOrderAndJump_data()
     QTest::newRow("arabic") << "ar" << QString::fromUtf8("القاه") << QString::fromUtf8("القاهرة (");
     QTest::newRow("arabic, one letter") << "ar" << QString::fromUtf8("د") << QString::fromUtf8("د");
     QTest::newRow("french") << "fr" << "Le C" << "Le Caire (";
+    // Turkish case: i finds İ, ı finds I.
+    QTest::newRow("turkish i") << "tr" << "i" << QString::fromUtf8("İ");
+    QTest::newRow("turkish ist") << "tr" << "ist" << QString::fromUtf8("İstanbul (");
+    QTest::newRow("turkish dotless i") << "tr" << QString::fromUtf8("ı") << "I";
+    // Persian and Urdu: the Arabic yeh and kaf, typed or in the data, stand for ی and ک.
+    QTest::newRow("persian, Arabic kaf typed") << "fa" << QString::fromUtf8("كرج") << QString::fromUtf8("کرج (");
+    QTest::newRow("persian, Arabic yeh typed") << "fa" << QString::fromUtf8("شيراز") << QString::fromUtf8("شیراز (");
+    QTest::newRow("urdu, Arabic yeh in the name") << "ur" << QString::fromUtf8("کالینین") << QString::fromUtf8("کالينين");
+    QTest::newRow("bengali") << "bn" << QString::fromUtf8("চট্ট") << QString::fromUtf8("চট্টগ্রাম (");
 }
 
 void tst_AZ_TimeZone::collationOrderAndJump()
@@ -167,8 +182,9 @@ void tst_AZ_TimeZone::collationOrderAndJump()
     AZ_TimeZone picker;
     const QList<AZ_TimeZone::CityEntry> &entries = picker.entries();
     QVERIFY(entries.size() > 1000);
+    const auto form = [&language](const QString &text) { return AZ_TimeZone::searchForm(text, language); };
     for (int i = 1; i < entries.size(); ++i)
-        QVERIFY2(sortmethods_str_cmp(entries.at(i - 1).display, entries.at(i).display) <= 0,
+        QVERIFY2(sortmethods_str_cmp(form(entries.at(i - 1).display), form(entries.at(i).display)) <= 0,
                  qPrintable(entries.at(i - 1).display + " > " + entries.at(i).display));
 
     // Typed through the keys: the first letter opens the find box, the rest go into it.
@@ -188,8 +204,8 @@ void tst_AZ_TimeZone::collationOrderAndJump()
     }
     QVERIFY2(currentText(picker).startsWith(startsWith), qPrintable(currentText(picker)));
     // The first city at or after the text.
-    QVERIFY(row == 0 || sortmethods_str_cmp(entries.at(row - 1).display, typed) < 0);
-    QVERIFY(sortmethods_str_cmp(entries.at(row).display, typed) >= 0);
+    QVERIFY(row == 0 || sortmethods_str_cmp(form(entries.at(row - 1).display), form(typed)) < 0);
+    QVERIFY(sortmethods_str_cmp(form(entries.at(row).display), form(typed)) >= 0);
 }
 
 void tst_AZ_TimeZone::selectStoresTheNameOnce()
@@ -303,6 +319,10 @@ void tst_AZ_TimeZone::keypadLetters_data()
     QTest::newRow("round the key's letters") << "" << "22227" << "ap" << "Ap";
     QTest::newRow("0 is a space") << "" << "22066" << "b n" << "B";
     QTest::newRow("Arabic letters in Arabic") << "ar" << "527777" << QString::fromUtf8("دبي") << QString::fromUtf8("دبي");
+    // Persian and Urdu letters on the keys of the letters they are drawn from.
+    QTest::newRow("Persian keheh on 8") << "fa" << "8883" << QString::fromUtf8("کا") << QString::fromUtf8("کا");
+    QTest::newRow("Urdu tteh on 2") << "ur" << "2222777" << QString::fromUtf8("ٹو") << QString::fromUtf8("ٹو");
+    QTest::newRow("Turkish dotless i on 4") << "tr" << "4444" << QString::fromUtf8("ı") << "I";
 }
 
 void tst_AZ_TimeZone::keypadLetters()
@@ -323,6 +343,57 @@ void tst_AZ_TimeZone::keypadLetters()
         QTest::keyClick(box->getLineEdit(), key.toLatin1());
     QCOMPARE(box->text(), text);
     QVERIFY2(currentText(picker).startsWith(startsWith), qPrintable(currentText(picker)));
+}
+
+void tst_AZ_TimeZone::letterPadTypesEveryName_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : { "fa", "ur", "bn", "tr", "id", "ms" })
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+void tst_AZ_TimeZone::letterPadTypesEveryName()
+{
+    // Each name of the language's column can be typed on its letter pad as the search compares
+    // it. Left out: separators, the zero-width non-joiner, and the marks the search passes over
+    // (Latin accents where the pad has no such letter, Arabic vowel marks).
+    QFETCH(QString, language);
+    ZResource::loadLanguage(language);
+    QStringList keys = ZLetterPad::letters(language);
+    QCOMPARE(QSet<QString>(keys.cbegin(), keys.cend()).size(), keys.size());
+    std::sort(keys.begin(), keys.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    const auto keyAt = [&keys](QStringView text) {
+        const auto key = std::find_if(keys.cbegin(), keys.cend(), [text](const QString &k) { return text.startsWith(k); });
+        return key == keys.cend() ? 0 : int(key->size());
+    };
+    const auto passedOver = [](QChar c) {
+        return QStringLiteral(" -'.\u200c").contains(c) || (c.unicode() >= 0x064b && c.unicode() <= 0x065f)
+                || c.unicode() == 0x0670;
+    };
+    WORLDCLOCK_Service *service = WORLDCLOCK_Service::getInstance();
+    QVERIFY(service);
+    int named = 0;
+    for (const QString &city : service->getAllCityNames()) {
+        const QString shown = service->translateCityName(city);
+        if (shown == city)
+            continue;
+        ++named;
+        const QString text = AZ_TimeZone::searchForm(shown, language).toLower();
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text.at(i);
+            int typed = keyAt(QStringView(text).sliced(i));
+            if (!typed && c.unicode() < 0x250 && c.decompositionTag() == QChar::Canonical)
+                typed = keyAt(c.decomposition().left(1)) ? 1 : 0;
+            if (!typed && passedOver(c))
+                typed = 1;
+            QVERIFY2(typed, qPrintable(QStringLiteral("%1: %2 at %3 (U+%4)")
+                                               .arg(city, shown)
+                                               .arg(i)
+                                               .arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+            i += typed;
+        }
+    }
+    QVERIFY(named > 0);
 }
 
 void tst_AZ_TimeZone::noCities()
