@@ -24,7 +24,7 @@ const char cameraId[] = "d3d37ef2-cf9e-4d24-a625-90257dfa9368";
 const char absentId[] = "11111111-2222-3333-4444-555555555555";
 // The picker lists the registry by name, the five excluded left out.
 const QStringList offered { "Alarm Clock", "Browser", "Calendar", "Camera", "Contacts", "Homescreen Setting",
-                            "Islamic Calendar", "Media Finder", "Messages", "Music", "Prayer Times", "Recent Calls",
+                            "Islamic Calendar", "Language", "Media Finder", "Messages", "Music", "Prayer Times", "Recent Calls",
                             "Settings", "SIM Toolkit" };
 
 // The Icons screen the library shows, once it is up.
