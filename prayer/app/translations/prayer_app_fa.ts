@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>TXT_RID_PRAYER_MISSED</source>
-        <translation>هنگام خاموش بودن گوشی گذشت</translation>
+        <translation>هنگام خاموش بودن گوشی از دست رفت</translation>
     </message>
     <message>
         <source>FMT_RID_TIME_LEFT_HOURS</source>

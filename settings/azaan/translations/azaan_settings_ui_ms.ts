@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>FMT_RID_LIST_A_WITH_REMINDER</source>
-        <translation>%1, peringatan %2 min sebelum</translation>
+        <translation>%1, peringatan %2 min</translation>
     </message>
     <message>
         <source>TXT_RID_LIST_A_ALERT_TIME</source>
