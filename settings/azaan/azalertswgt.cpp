@@ -6,7 +6,6 @@
 #include <vyndevice.h>
 #include <zlistbox.h>
 #include <zresource.h>
-#include <zsingleselectdlg.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,14 +103,9 @@ void AZAlertsWgt::slotSelected(int index)
 void AZAlertsWgt::chooseAlertTime()
 {
     const int checked = alertIndex(AzaanSettings::instance()->getAlert());
-    ZSingleSelectDlg dialog(alertTimeLabel(), QString(), this);
-    dialog.addItemsList(alertNames());
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
     // Accepted with nothing chosen stores nothing.
-    if (chosen < 0 || chosen >= alertNames().size() || chosen == checked)
+    const int chosen = azChooseOne(this, alertTimeLabel(), alertNames(), checked);
+    if (chosen < 0)
         return;
     AzaanSettings::instance()->setAlert(QString::number(chosen));
 }
@@ -119,13 +113,8 @@ void AZAlertsWgt::chooseAlertTime()
 void AZAlertsWgt::chooseKind()
 {
     const int checked = AzaanSettings::instance()->timeAlert(shownTime).kind;
-    ZSingleSelectDlg dialog(timeNames().at(shownTime), QString(), this);
-    dialog.addItemsList(alertKindNames());
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen > 2 || chosen == checked)
+    const int chosen = azChooseOne(this, timeNames().at(shownTime), alertKindNames(), checked);
+    if (chosen < 0)
         return;
     AzaanSettings::instance()->setTimeAlertKind(shownTime, QString::number(chosen));
 }
@@ -137,13 +126,8 @@ void AZAlertsWgt::chooseSound()
     for (int i = 1; i < paths.size(); ++i)
         names << QFileInfo(paths.at(i)).fileName();
     const int checked = qMax(0, int(paths.indexOf(AzaanSettings::instance()->getTimeAlertSound(shownTime).trimmed())));
-    ZSingleSelectDlg dialog(soundLabel(), QString(), this);
-    dialog.addItemsList(names);
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= paths.size() || chosen == checked)
+    const int chosen = azChooseOne(this, soundLabel(), names, checked);
+    if (chosen < 0)
         return;
     AzaanSettings::instance()->setTimeAlertSound(shownTime, paths.at(chosen));
 }
@@ -152,14 +136,8 @@ void AZAlertsWgt::chooseReminder()
 {
     const int stored = AzaanSettings::instance()->timeAlert(shownTime).reminderMinutes;
     const int checked = int(reminderMinutes().indexOf(stored));
-    ZSingleSelectDlg dialog(reminderLabel(), QString(), this);
-    dialog.addItemsList(reminderNames());
-    if (checked >= 0)
-        dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= reminderMinutes().size() || chosen == checked)
+    const int chosen = azChooseOne(this, reminderLabel(), reminderNames(), checked);
+    if (chosen < 0)
         return;
     AzaanSettings::instance()->setTimeReminder(shownTime, QString::number(reminderMinutes().at(chosen)));
 }

@@ -5,7 +5,6 @@
 #include <azaansettings.h>
 #include <zlistbox.h>
 #include <zresource.h>
-#include <zsingleselectdlg.h>
 
 using namespace AZSettingTexts;
 
@@ -60,14 +59,9 @@ void AZHijriCalendarWgt::slotSelected(int index)
 void AZHijriCalendarWgt::chooseCalendar()
 {
     AzaanSettings *settings = AzaanSettings::instance();
-    const int checked = choiceIndex(HijriCalendarCode, settings->getHijriCalendar());
-    ZSingleSelectDlg dialog(calendarLabel(), QString(), this);
-    dialog.addItemsList(hijriCalendarNames());
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= hijriCalendarNames().size() || chosen == checked)
+    const int chosen = azChooseOne(this, calendarLabel(), hijriCalendarNames(),
+                                   choiceIndex(HijriCalendarCode, settings->getHijriCalendar()));
+    if (chosen < 0)
         return;
     const QString stored = QString::number(chosen);
     if (settings->setHijriCalendar(stored))
@@ -78,14 +72,8 @@ void AZHijriCalendarWgt::choosePersianDate()
 {
     AzaanSettings *settings = AzaanSettings::instance();
     // A choice once made is stored, so a later change of language keeps it.
-    const int checked = settings->showsPersianDate() ? 0 : 1;
-    ZSingleSelectDlg dialog(persianDateLabel(), QString(), this);
-    dialog.addItemsList({ onText(), offText() });
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen > 1 || chosen == checked)
+    const int chosen = azChooseOne(this, persianDateLabel(), { onText(), offText() }, settings->showsPersianDate() ? 0 : 1);
+    if (chosen < 0)
         return;
     if (settings->setPersianDate(chosen == 0 ? QStringLiteral("1") : QStringLiteral("0")))
         persianRow->setSubItem(0, 1, chosen == 0 ? onText() : offText());

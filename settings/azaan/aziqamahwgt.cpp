@@ -5,7 +5,6 @@
 #include <azaansettings.h>
 #include <zlistbox.h>
 #include <zresource.h>
-#include <zsingleselectdlg.h>
 
 using namespace AZSettingTexts;
 
@@ -36,17 +35,10 @@ void AZIqamahWgt::slotSelected(int index)
     // A stored clock time, or minutes the list does not offer, is no entry: none is checked.
     const int minutes = stored.trimmed().isEmpty() ? 0 : AzaanSettings::boundedNumber(stored, 0, 180, -1);
     const int checked = int(choices.indexOf(minutes));
-    ZSingleSelectDlg dialog(prayerNames().at(index), QString(), this);
-    dialog.addItemsList(iqamahNames());
-    if (checked >= 0)
-        dialog.setCheckedItem(checked);
-    const int accepted = dialog.exec();
+    const int chosen = azChooseOne(this, prayerNames().at(index), iqamahNames(), checked);
     activateWindow();
     list->setFocus();
-    if (accepted != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= choices.size() || chosen == checked)
+    if (chosen < 0)
         return;
     const QString value = choices.at(chosen) == 0 ? QString() : QString::number(choices.at(chosen));
     if (AzaanSettings::instance()->setIqamah(index, value))

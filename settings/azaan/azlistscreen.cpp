@@ -4,9 +4,22 @@
 #include <zkeygrab.h>
 #include <zlistbox.h>
 #include <zresource.h>
+#include <zsingleselectdlg.h>
 #include <zsoftkey.h>
 
 #include <QKeyEvent>
+
+int azChooseOne(QWidget *parent, const QString &title, const QStringList &items, int checked)
+{
+    ZSingleSelectDlg dialog(title, QString(), parent);
+    dialog.addItemsList(items);
+    if (checked >= 0)
+        dialog.setCheckedItem(checked);
+    if (dialog.exec() != 1)
+        return -1;
+    const int chosen = dialog.getCheckedItemIndex();
+    return chosen < 0 || chosen >= items.size() || chosen == checked ? -1 : chosen;
+}
 
 AZListScreen::AZListScreen(QWidget *parent, const char *name, const char *listName)
     : ZKbMainWidget(parent, name)

@@ -3,7 +3,13 @@
 
 #include <zkbmainwidget.h>
 
+#include <QStringList>
+
 class ZListBox;
+
+// The one-of-many chooser of the Azaan settings, with checked marked (-1: none): the row the user
+// accepts when it is another than checked, else -1 (cancelled, accepted with none, unchanged).
+int azChooseOne(QWidget *parent, const QString &title, const QStringList &items, int checked);
 
 // A screen of the Azaan settings that is one list of rows, opened from a row of the settings:
 // "Back" on the right soft key (or the clear key) leaves it, and exec returns then. A row chosen

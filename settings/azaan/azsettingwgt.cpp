@@ -4,6 +4,7 @@
 #include "azalertswgt.h"
 #include "azhijricalendarwgt.h"
 #include "aziqamahwgt.h"
+#include "azlistscreen.h"
 #include "azsettingtexts.h"
 
 #include <azaansettings.h>
@@ -19,7 +20,6 @@
 #include <zresource.h>
 #include <zscreen.h>
 #include <zscrollpanel.h>
-#include <zsingleselectdlg.h>
 #include <zsoftkey.h>
 
 #include <QCoreApplication>
@@ -224,14 +224,8 @@ void AZSettingWgt::slotCenterSelect(ZSettingItem *item)
 {
     if (!item)
         return;
-    const int checked = methodIndex(AzaanSettings::instance()->getPrayerMethod());
-    ZSingleSelectDlg dialog(item->label(), QString(), this);
-    dialog.addItemsList(methodNames());
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= methodNames().size() || chosen == checked)
+    const int chosen = azChooseOne(this, item->label(), methodNames(), methodIndex(AzaanSettings::instance()->getPrayerMethod()));
+    if (chosen < 0)
         return;
     if (!AzaanSettings::instance()->setPrayerMethod(QString::number(chosen + 1)))
         return;
@@ -295,14 +289,8 @@ void AZSettingWgt::chooseOnOff(ZSettingItem *item, int code)
     const QStringList choices { onText(), offText() };
     const int onIndex = 0;
 #endif
-    const int checked = on ? onIndex : 1 - onIndex;
-    ZSingleSelectDlg dialog(item->label(), QString(), this);
-    dialog.addItemsList(choices);
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen > 1 || chosen == checked)
+    const int chosen = azChooseOne(this, item->label(), choices, on ? onIndex : 1 - onIndex);
+    if (chosen < 0)
         return;
     const bool nowOn = chosen == onIndex;
     if (!(settings->*entry->write)(nowOn ? QStringLiteral("1") : QStringLiteral("0")))
@@ -333,14 +321,8 @@ void AZSettingWgt::chooseListed(ZSettingItem *item, int code)
             : code == ImsakCode                 ? imsakNames()
             : code == JumuahCode                ? jumuahNames()
                                                 : hijriAdjustNames();
-    const int checked = choiceIndex(code, (settings->*entry->read)());
-    ZSingleSelectDlg dialog(item->label(), QString(), this);
-    dialog.addItemsList(choices);
-    dialog.setCheckedItem(checked);
-    if (dialog.exec() != 1)
-        return;
-    const int chosen = dialog.getCheckedItemIndex();
-    if (chosen < 0 || chosen >= choices.size() || chosen == checked)
+    const int chosen = azChooseOne(this, item->label(), choices, choiceIndex(code, (settings->*entry->read)()));
+    if (chosen < 0)
         return;
     // The Hijri correction's list runs from -2 days; Imsak's and Jumu'ah's hold their values.
     const QString stored = code == HijriAdjustCode ? QString::number(chosen - 2)
