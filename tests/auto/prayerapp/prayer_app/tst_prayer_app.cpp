@@ -5,6 +5,7 @@
 
 #include <setup_set_manager.h>
 #include <testdevice.h>
+#include <util_language.h>
 #include <worldclock_service.h>
 #include <zapplication.h>
 #include <zdialogscript.h>
@@ -112,12 +113,8 @@ void tst_PrayerApp::setSettings(const QString &city, const QString &timeFormat)
 
 void tst_PrayerApp::useLanguage(const QString &code)
 {
-    SETUP_SET_Manager system(QStringLiteral("/tmp/vyn_system.cfg"));
-    system.setSettingInfo(QStringLiteral("SYS_SYSTEM_SET"), QStringLiteral("LanguageType"), code);
-    QVERIFY(system.commit());
-    ZResource::loadLanguage(code == QLatin1String("en-us") ? QString() : code);
-    QLocale::setDefault(QLocale(code));
-    QGuiApplication::setLayoutDirection(ZApplication::isRtlLanguage(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    QVERIFY(UTIL_Language::setSystemLanguageCode(code));
+    qobject_cast<ZApplication *>(QCoreApplication::instance())->applyLanguage();
 }
 
 Run tst_PrayerApp::runProgram(const QStringList &arguments, int settleMs)
